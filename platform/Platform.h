@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/Beeper.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProcessEnd.h"
+#include "platform/Sleeper.h"
+#include "platform/WindowHandles.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/media/MediaDevice.h"
+#include <memory>
+
+namespace qs {
+
+// The services of the system that the program calls. main() fills it with the
+// real implementations; tests fill it with doubles.
+struct Platform {
+    std::unique_ptr<MessageBoxes> messages;
+    std::unique_ptr<Beeper> beeper;
+    std::unique_ptr<Sleeper> sleeper;
+    std::unique_ptr<ProcessEnd> processEnd;
+    std::unique_ptr<MediaDevice> media;
+    std::unique_ptr<HelpViewer> help;
+    WindowHandles windows;
+
+    Platform();
+    ~Platform();
+    Platform(Platform&&) noexcept;
+    Platform& operator=(Platform&&) noexcept;
+
+    // The system's own services.
+    static Platform real();
+};
+
+} // namespace qs

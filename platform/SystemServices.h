@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/Beeper.h"
+#include "platform/ProcessEnd.h"
+#include "platform/Sleeper.h"
+#include "platform/WindowHandles.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/media/MediaDevice.h"
+#include <memory>
+
+namespace qs {
+
+class SystemBeeper final : public Beeper {
+public:
+    void beep() override;
+};
+
+class SystemSleeper final : public Sleeper {
+public:
+    void sleepMs(int milliseconds) override;
+};
+
+class SystemProcessEnd final : public ProcessEnd {
+public:
+    void endProgram() override;
+};
+
+// The real media device and help viewer; each lives in its own folder.
+std::unique_ptr<MediaDevice> makeRealMediaDevice(WindowHandles& windows);
+std::unique_ptr<HelpViewer> makeRealHelpViewer(WindowHandles& windows);
+
+} // namespace qs

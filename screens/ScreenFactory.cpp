@@ -1,0 +1,28 @@
+#include "screens/ScreenFactory.h"
+#include "drill/formPractice.h"
+#include "screens/Program.h"
+#include "screens/formHome.h"
+#include "screens/formResults.h"
+
+namespace qs {
+
+void registerScreens(Program& p)
+{
+    Global& g = p.global;
+    ScreenRegistry& screens = p.screens;
+
+    screens.setFactory(ScreenId::Home, [&p](ScreenHost& host) { return new formHome(host, p.global, p.video); });
+    screens.setFactory(ScreenId::Practice, [&p](ScreenHost& host) { return new formPractice(host, p.global, p.video); });
+    screens.setFactory(ScreenId::Results, [&g](ScreenHost& host) { return new formResults(host, g); });
+
+    screens.clearResultsLists = [&screens] {
+        auto& results = screens.get<formResults>(ScreenId::Results);
+        results.listMissed->Clear();
+        results.listYourAnswers->Clear();
+    };
+    screens.setLettersPerSecondText = [&screens](const QString& text) {
+        screens.get<formPractice>(ScreenId::Practice).lblLettersPerSecond->setCaption(text);
+    };
+}
+
+} // namespace qs

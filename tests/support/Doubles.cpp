@@ -1,0 +1,49 @@
+#include "support/Doubles.h"
+
+namespace qs::test {
+
+void ScriptedMessageBoxes::showMessage(const QString& title, const QString& text, MessageIcon icon)
+{
+    shown.push_back({title, text, icon, false});
+    if (onShow)
+        onShow(shown.back());
+}
+
+bool ScriptedMessageBoxes::askYesNo(const QString& title, const QString& text)
+{
+    shown.push_back({title, text, MessageIcon::None, true});
+    if (onShow)
+        onShow(shown.back());
+    if (answers.empty())
+        return true;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::uint32_t RecordingMediaDevice::sendString(const QByteArray& command)
+{
+    commands.push_back(command);
+    if (onCommand)
+        onCommand(command);
+    for (int i = 0; i < failOnce.size(); ++i) {
+        if (command.startsWith(failOnce[i].first)) {
+            const std::uint32_t code = failOnce[i].second;
+            failOnce.removeAt(i);
+            return code;
+        }
+    }
+    for (auto it = results.constBegin(); it != results.constEnd(); ++it)
+        if (command.startsWith(it.key()))
+            return it.value();
+    return 0;
+}
+
+std::optional<QByteArray> RecordingMediaDevice::errorString(std::uint32_t code)
+{
+    if (errorTexts.contains(code))
+        return errorTexts.value(code);
+    return std::nullopt;
+}
+
+} // namespace qs::test

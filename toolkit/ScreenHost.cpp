@@ -1,0 +1,42 @@
+#include "toolkit/ScreenHost.h"
+#include "toolkit/Screen.h"
+#include "toolkit/Twips.h"
+#include <QCloseEvent>
+
+namespace qs {
+
+ScreenHost::ScreenHost() : QWidget(nullptr)
+{
+    setFixedSize(twips::toPixelsX(twips::ScreenWidth), twips::toPixelsY(twips::ScreenHeight));
+}
+
+void ScreenHost::present(Screen* screen)
+{
+    current_ = screen;
+    setWindowTitle(screen->Caption());
+    screen->QWidget::show();
+    screen->raise();
+    if (isHidden())
+        QWidget::show();
+    raise();
+    activateWindow();
+}
+
+void ScreenHost::withdraw(Screen* screen)
+{
+    screen->QWidget::hide();
+    if (current_ == screen)
+        current_ = nullptr;
+}
+
+void ScreenHost::closeEvent(QCloseEvent* event)
+{
+    // The program ends through the screen's unload handler, not by closing
+    // the window: when that handler returns (as it does under test), the
+    // window stays.
+    event->ignore();
+    if (current_)
+        current_->Form_Unload();
+}
+
+} // namespace qs
