@@ -1,11 +1,13 @@
 #include "support/TestProgram.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Resources.h"
 
 namespace qs::test {
 
 TestProgram::TestProgram(const QString& programFolder, const QString& helpFileName)
 {
     fonts::installSubstitutes();
+    resources::setFolder(QStringLiteral(QUELLSPAN_PROGRAM_DIR "/resources"));
     Platform p;
     auto m = std::make_unique<ScriptedMessageBoxes>();
     auto b = std::make_unique<BeepCounter>();

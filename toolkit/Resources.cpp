@@ -1,0 +1,37 @@
+#include "toolkit/Resources.h"
+#include <QCoreApplication>
+
+namespace qs::resources {
+namespace {
+
+QString& overridden()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+QString folder()
+{
+    if (!overridden().isEmpty())
+        return overridden();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+}
+
+void setFolder(const QString& path)
+{
+    overridden() = path;
+}
+
+QString path(const QString& name)
+{
+    return folder() + QLatin1Char('/') + name;
+}
+
+QPixmap picture(const QString& name)
+{
+    return QPixmap(path(name));
+}
+
+} // namespace qs::resources
