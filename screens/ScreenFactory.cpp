@@ -1,6 +1,8 @@
 #include "screens/ScreenFactory.h"
 #include "drill/formPractice.h"
 #include "screens/Program.h"
+#include "screens/formCategory.h"
+#include "screens/formChoosePracticeOrQuiz.h"
 #include "screens/formHome.h"
 #include "screens/formResults.h"
 
@@ -13,6 +15,9 @@ void registerScreens(Program& p)
 
     screens.setFactory(ScreenId::Home, [&p](ScreenHost& host) { return new formHome(host, p.global, p.video); });
     screens.setFactory(ScreenId::Practice, [&p](ScreenHost& host) { return new formPractice(host, p.global, p.video); });
+    screens.setFactory(ScreenId::ChoosePracticeOrQuiz,
+                       [&g](ScreenHost& host) { return new formChoosePracticeOrQuiz(host, g); });
+    screens.setFactory(ScreenId::Category, [&g](ScreenHost& host) { return new formCategory(host, g); });
     screens.setFactory(ScreenId::Results, [&g](ScreenHost& host) { return new formResults(host, g); });
 
     screens.clearResultsLists = [&screens] {
