@@ -18,6 +18,7 @@ Platform Platform::real()
     p.processEnd = std::make_unique<SystemProcessEnd>();
     p.media = makeRealMediaDevice(p.windows);
     p.help = makeRealHelpViewer(p.windows);
+    p.printer = makeRealPrinter();
     return p;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/WindowHandles.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/media/MediaDevice.h"
+#include "platform/print/Printer.h"
 #include <memory>
 
 namespace qs {
@@ -19,6 +20,7 @@ struct Platform {
     std::unique_ptr<ProcessEnd> processEnd;
     std::unique_ptr<MediaDevice> media;
     std::unique_ptr<HelpViewer> help;
+    std::unique_ptr<Printer> printer;
     WindowHandles windows;
 
     Platform();

@@ -15,18 +15,21 @@ TestProgram::TestProgram(const QString& programFolder, const QString& helpFileNa
     auto e = std::make_unique<ObservedProcessEnd>();
     auto v = std::make_unique<RecordingMediaDevice>();
     auto h = std::make_unique<RecordingHelpViewer>();
+    auto r = std::make_unique<RecordingPrinter>();
     messages = m.get();
     beeper = b.get();
     sleeper = s.get();
     processEnd = e.get();
     media = v.get();
     help = h.get();
+    printer = r.get();
     p.messages = std::move(m);
     p.beeper = std::move(b);
     p.sleeper = std::move(s);
     p.processEnd = std::move(e);
     p.media = std::move(v);
     p.help = std::move(h);
+    p.printer = std::move(r);
     program_ = std::make_unique<Program>(std::move(p), programFolder.isEmpty() ? folder_.path() : programFolder,
                                          helpFileName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "screens/Program.h"
 #include "support/Doubles.h"
+#include "support/RecordingPrinter.h"
 #include <QTemporaryDir>
 #include <memory>
 
@@ -18,6 +19,7 @@ public:
     ObservedProcessEnd* processEnd;
     RecordingMediaDevice* media;
     RecordingHelpViewer* help;
+    RecordingPrinter* printer;
 
     Program& program() { return *program_; }
     Global& g() { return program_->global; }
