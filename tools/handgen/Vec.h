@@ -1,0 +1,66 @@
+#pragma once
+#include <cmath>
+
+namespace handgen {
+
+struct Vec3 {
+    double x = 0, y = 0, z = 0;
+};
+
+inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Vec3 operator-(Vec3 a) { return {-a.x, -a.y, -a.z}; }
+inline Vec3 operator*(Vec3 a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+inline Vec3 operator*(double s, Vec3 a) { return a * s; }
+inline Vec3 operator/(Vec3 a, double s) { return {a.x / s, a.y / s, a.z / s}; }
+inline Vec3& operator+=(Vec3& a, Vec3 b) { a = a + b; return a; }
+inline Vec3 mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+inline double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vec3 cross(Vec3 a, Vec3 b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline double length(Vec3 a) { return std::sqrt(dot(a, a)); }
+inline Vec3 normalize(Vec3 a)
+{
+    const double l = length(a);
+    return l > 0 ? a / l : Vec3{0, 0, 0};
+}
+inline Vec3 lerp(Vec3 a, Vec3 b, double t) { return a + (b - a) * t; }
+
+// A rotation or a frame: the columns are the images of the x, y and z axes.
+struct Mat3 {
+    Vec3 cx{1, 0, 0}, cy{0, 1, 0}, cz{0, 0, 1};
+
+    Vec3 operator*(Vec3 v) const { return cx * v.x + cy * v.y + cz * v.z; }
+    Mat3 operator*(const Mat3& m) const { return {(*this) * m.cx, (*this) * m.cy, (*this) * m.cz}; }
+    Mat3 transposed() const
+    {
+        return {{cx.x, cy.x, cz.x}, {cx.y, cy.y, cz.y}, {cx.z, cy.z, cz.z}};
+    }
+};
+
+constexpr double Pi = 3.14159265358979323846;
+inline double radians(double degrees) { return degrees * Pi / 180.0; }
+
+// Rotation by an angle (radians) about a unit axis, right-handed.
+inline Mat3 rotation(Vec3 axis, double angle)
+{
+    const double c = std::cos(angle), s = std::sin(angle), t = 1 - c;
+    const Vec3 a = normalize(axis);
+    return {{t * a.x * a.x + c, t * a.x * a.y + s * a.z, t * a.x * a.z - s * a.y},
+            {t * a.x * a.y - s * a.z, t * a.y * a.y + c, t * a.y * a.z + s * a.x},
+            {t * a.x * a.z + s * a.y, t * a.y * a.z - s * a.x, t * a.z * a.z + c}};
+}
+inline Mat3 rotX(double a) { return rotation({1, 0, 0}, a); }
+inline Mat3 rotY(double a) { return rotation({0, 1, 0}, a); }
+inline Mat3 rotZ(double a) { return rotation({0, 0, 1}, a); }
+
+inline double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline double smoothstep(double e0, double e1, double x)
+{
+    const double t = clamp01((x - e0) / (e1 - e0));
+    return t * t * (3 - 2 * t);
+}
+
+} // namespace handgen
