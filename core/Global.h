@@ -33,7 +33,13 @@ public:
 
     // --- Word store (filled once by the word-list loader) ------------------
     // Counts and indexes are 32-bit and every table is sized from the counts,
-    // so a store of any size that fits in memory loads whole.
+    // so a store of any size that fits in memory loads whole. Once loading
+    // has started, CategoryNames and CategoryWordCounts always hold entries 0
+    // to CategoryCount (empty and 0 where nothing was stored), also when the
+    // loading stopped early. Each row i of CategoryWords below the mega list
+    // holds CategoryWordCounts[i] lines and one empty entry past them; the
+    // mega list's row and the one after it hold a single empty entry.
+    // MegaListWords and FirstWords end with one empty entry past their counts.
     std::int32_t CurrentCategory = 0;              // index into CategoryNames
     std::vector<QString> CategoryNames;            // menu order, then "mega list"
     std::int32_t CategoryCount = 0;                // the mega list included
@@ -42,8 +48,8 @@ public:
     std::vector<QString> MegaListWords;            // every non-empty category word
     std::vector<QString> FirstWords;               // the three-letter words
     std::int32_t FirstWordCount = 0;
-    std::int32_t MaxCategoryWords = 0;
-    std::int32_t TotalWords = 0;
+    std::int32_t MaxCategoryWords = 0;             // the longest category file's lines
+    std::int32_t TotalWords = 0;                   // lines of all category files
 
     // --- Scores ---------------------------------------------------------
     std::int32_t NumWordsAttempted = 0;     // quiz: its length; practice: words answered
