@@ -27,9 +27,9 @@ inline constexpr std::uint32_t All = Left | Top | Right | Bottom;  // 15
 } // namespace side
 
 // Draws a three-dimensional border along the inside of rect in the palette's
-// 3D colours: raised borders are lit at the top and left (Light inside,
-// Midlight outside) and shadowed at the bottom and right (Dark inside,
-// Shadow outside); sunken ones the other way round. Edge 0 draws nothing.
+// 3D colours, top and left / bottom and right: raised outer Midlight/Shadow,
+// raised inner Light/Dark, sunken outer Dark/Light, sunken inner
+// Shadow/Midlight. Edge 0 draws nothing.
 // False when there is nothing to draw on.
 bool DrawEdge(QPainter& dc, const PixelRect& rect, std::uint32_t edgeKind, std::uint32_t sides, const QPalette& palette);
 
