@@ -391,6 +391,15 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(130, 0), thumbColour());
         QCOMPARE(image.pixelColor(145, 15), thumbColour());
         QCOMPARE(image.pixelColor(146, 0), paleBlue());
+
+        // An icon's transparent pixels leave what lies beneath.
+        QImage knob = standInThumb().toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < 16; ++y)
+            knob.setPixelColor(0, y, Qt::transparent);
+        s.setSliderIcon(QPixmap::fromImage(knob));
+        QCOMPARE(s.surface().pixelColor(130, 0), paleBlue());
+        QCOMPARE(s.surface().pixelColor(130, 5), railColour());
+        QCOMPARE(s.surface().pixelColor(131, 5), thumbColour());
     }
 
     void turningVertical()
