@@ -4,6 +4,7 @@
 #include "screens/formCategory.h"
 #include "screens/formChoosePracticeOrQuiz.h"
 #include "screens/formHome.h"
+#include "screens/formQuickRefChart.h"
 #include "screens/formResults.h"
 
 namespace qs {
@@ -19,6 +20,7 @@ void registerScreens(Program& p)
                        [&g](ScreenHost& host) { return new formChoosePracticeOrQuiz(host, g); });
     screens.setFactory(ScreenId::Category, [&g](ScreenHost& host) { return new formCategory(host, g); });
     screens.setFactory(ScreenId::Results, [&g](ScreenHost& host) { return new formResults(host, g); });
+    screens.setFactory(ScreenId::QuickRefChart, [&g](ScreenHost& host) { return new formQuickRefChart(host, g); });
 
     screens.clearResultsLists = [&screens] {
         auto& results = screens.get<formResults>(ScreenId::Results);
