@@ -114,8 +114,6 @@ private Q_SLOTS:
         QFETCH(int, button);
         QFETCH(int, target);
         Started s;
-        if (!s.t.screens().canMake(ScreenId(target)))
-            QSKIP("LEAD-TEMP: screen not registered yet");
         auto& menu = s.openLevel(level);
         menu.Command1[button]->click();
         QCOMPARE(int(s.t.g().CurrentMode), button);
