@@ -2,22 +2,25 @@
 
 namespace qs {
 
+WindowHandles::WindowHandles() : table_(std::make_shared<Table>()) {}
+
 WindowHandle WindowHandles::handleOf(QWidget* widget)
 {
     if (!widget)
         return 0;
-    if (auto it = handles_.constFind(widget); it != handles_.constEnd() && widgets_.value(*it) == widget)
+    Table& t = *table_;
+    if (auto it = t.handles.constFind(widget); it != t.handles.constEnd() && t.widgets.value(*it) == widget)
         return *it;
-    const WindowHandle handle = next_;
-    next_ += 4;
-    handles_.insert(widget, handle);
-    widgets_.insert(handle, widget);
+    const WindowHandle handle = t.next;
+    t.next += 4;
+    t.handles.insert(widget, handle);
+    t.widgets.insert(handle, widget);
     return handle;
 }
 
 QWidget* WindowHandles::widgetOf(WindowHandle handle) const
 {
-    return widgets_.value(handle).data();
+    return table_->widgets.value(handle).data();
 }
 
 } // namespace qs

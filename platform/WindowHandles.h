@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 namespace qs {
 
@@ -11,8 +12,14 @@ namespace qs {
 // the help viewer's owner). 0 names no window.
 using WindowHandle = std::uint32_t;
 
+// Copies share one table (a move copies too), so a service may keep its own
+// copy while the Platform that made it is moved into the Program.
 class WindowHandles {
 public:
+    WindowHandles();
+    WindowHandles(const WindowHandles&) = default;
+    WindowHandles& operator=(const WindowHandles&) = default;
+
     // The handle of a widget, given out at its first request and kept.
     WindowHandle handleOf(QWidget* widget);
     // The widget behind a handle, or null when the handle is unknown or the
@@ -20,9 +27,12 @@ public:
     QWidget* widgetOf(WindowHandle handle) const;
 
 private:
-    QHash<WindowHandle, QPointer<QWidget>> widgets_;
-    QHash<const QWidget*, WindowHandle> handles_;
-    WindowHandle next_ = 0x1000;
+    struct Table {
+        QHash<WindowHandle, QPointer<QWidget>> widgets;
+        QHash<const QWidget*, WindowHandle> handles;
+        WindowHandle next = 0x1000;
+    };
+    std::shared_ptr<Table> table_;
 };
 
 } // namespace qs
