@@ -1,6 +1,7 @@
 // The drill screen's layout per level and mode, and the reset of a drill.
 #include "core/Global.h"
 #include "drill/formPractice.h"
+#include "slider/zelSlider.h"
 
 namespace qs {
 
@@ -96,9 +97,9 @@ void formPractice::placeBelowFeedback()
 {
     cmdLeft->setTop(lblFeedback->Top() + 1200);
     cmdRight->setTop(lblFeedback->Top() + 1200);
-    const int sliderTop = cmdLeft->Top() + 960;
-    lblSpeedControl->setTop(sliderTop + 360);
-    lblSlow->setTop(sliderTop + 360);
+    sldSpeedControl->setTop(cmdLeft->Top() + 960);
+    lblSpeedControl->setTop(sldSpeedControl->Top() + 360);
+    lblSlow->setTop(sldSpeedControl->Top() + 360);
 }
 
 void formPractice::ResetScores()

@@ -3,6 +3,8 @@
 #include "core/Global.h"
 #include "drill/formPractice.h"
 #include "screens/formResults.h"
+#include "slider/zelSlider.h"
+#include "video/VideoDisplay.h"
 
 namespace qs {
 
@@ -23,9 +25,11 @@ void formPractice::cmdHow_Click()
 // and fills the page with the drill's scores.
 void formPractice::fillResultsPage(bool withBack)
 {
-    // PENDING-RESULTS
-    (void)withBack;
-    g.screens.touch(ScreenId::Results);
+    auto& results = g.screens.get<formResults>(ScreenId::Results);
+    if (withBack)
+        results.cmdBack->setCaption(QStringLiteral("Back to ") + g.ModeNames[static_cast<std::size_t>(g.CurrentMode)]);
+    results.cmdBack->setVisible(withBack);
+    results.FillResultsPage();
 }
 
 void formPractice::cmdQuickRefChart_Click()
@@ -55,6 +59,13 @@ void formPractice::cmdBack_Click()
 void formPractice::cmdQuit_Click()
 {
     g.ExitProgram();
+}
+
+// The new speed applies from the next clip played; nothing is sent now.
+void formPractice::sldSpeedControl_ValueChanged()
+{
+    video.SetSpeed(static_cast<std::int16_t>(sldSpeedControl->Min()), static_cast<std::int16_t>(sldSpeedControl->Max()),
+                   static_cast<std::int16_t>(sldSpeedControl->Value()));
 }
 
 } // namespace qs

@@ -6,6 +6,8 @@
 #include "drill/formPractice.h"
 #include "toolkit/Fonts.h"
 #include "video/VideoDisplay.h"
+#include <QKeyEvent>
+#include <algorithm>
 
 namespace qs {
 namespace {
@@ -127,6 +129,29 @@ void formPractice::Option1_Click(int Index)
         return;
     GivenAnswer = Option1[static_cast<std::size_t>(Index)]->Caption();
     EvaluateNShowFeedback(GivenAnswer);
+}
+
+// While no choice is awaited, the options take no mouse or key input, so
+// that a click neither judges nor moves the selection; Tab still passes.
+bool formPractice::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isOption = std::find(Option1.begin(), Option1.end(), watched) != Option1.end();
+    if (isOption && !IsChoiceAwaited()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        }
+        default:
+            break;
+        }
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void formPractice::EvaluateNShowFeedback(QString& wordEntered)

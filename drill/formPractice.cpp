@@ -1,5 +1,7 @@
 #include "drill/formPractice.h"
 #include "core/Global.h"
+#include "slider/SpeedSliderProperties.h"
+#include "slider/zelSlider.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Rounding.h"
@@ -51,6 +53,7 @@ formPractice::formPractice(ScreenHost& host, Global& g_, VideoDisplay& video_)
         Option1[i]->setTwipsGeometry(480, optionTops[i], 3372, 372);
         Option1[i]->setFont(fonts::comicSans(12));
         Option1[i]->setBackColor(colors::screenBlue());
+        Option1[i]->installEventFilter(this);
     }
 
     lblFeedback = label(this, QString(), 360, 4200, 4095, 855, 14.25);
@@ -58,6 +61,7 @@ formPractice::formPractice(ScreenHost& host, Global& g_, VideoDisplay& video_)
 
     cmdLeft = answerButton(this, QStringLiteral("&Play"), 360, QColor(184, 222, 112));
     cmdRight = answerButton(this, QStringLiteral("Repeat"), 2520, QColor(255, 255, 128));
+    sldSpeedControl = makeSpeedSlider(this);
 
     lblSlow = label(this, QStringLiteral("Slow"), 351, 6786, 806, 260, 9.75);
     lblSpeedControl = label(this, QStringLiteral("Fast"), 3757, 6786, 702, 260, 9.75);
@@ -85,7 +89,8 @@ formPractice::formPractice(ScreenHost& host, Global& g_, VideoDisplay& video_)
 
     // Tab order; labels and lines take no focus.
     const QList<QWidget*> tabOrder = {cmdHome, cmdBack,    txtEnter,   cmdRight,   cmdLeft,          cmdHow, cmdQuit,
-                                      Option1[0], Option1[1], Option1[2], Option1[3], cmdQuickRefChart, cmdHelp};
+                                      Option1[0], Option1[1], Option1[2], Option1[3], cmdQuickRefChart, cmdHelp,
+                                      sldSpeedControl};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -95,6 +100,7 @@ formPractice::formPractice(ScreenHost& host, Global& g_, VideoDisplay& video_)
     connect(cmdHome, &QPushButton::clicked, this, [this] { cmdHome_Click(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
     connect(cmdQuit, &QPushButton::clicked, this, [this] { cmdQuit_Click(); });
+    connect(sldSpeedControl, &zelSlider::ValueChanged, this, [this] { sldSpeedControl_ValueChanged(); });
     connect(cmdLeft, &QPushButton::clicked, this, [this] { cmdLeft_Click(); });
     connect(cmdRight, &QPushButton::clicked, this, [this] { cmdRight_Click(); });
     for (int i = 0; i < 4; ++i)

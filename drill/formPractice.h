@@ -14,6 +14,7 @@ namespace qs {
 
 class Global;
 class VideoDisplay;
+class zelSlider;
 
 // The drill screen: every level and mode is drilled here. The state of the
 // question cycle is what its controls show (the caption of cmdLeft, the
@@ -50,6 +51,7 @@ public:
     Label* lblFeedback;
     CommandButton* cmdLeft;
     CommandButton* cmdRight;
+    zelSlider* sldSpeedControl;
     Label* lblSlow;
     Label* lblSpeedControl;
     Label* lblLettersPerSecond;
@@ -73,6 +75,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Set-up.
@@ -89,6 +92,7 @@ private:
     void cmdHome_Click();
     void cmdBack_Click();
     void cmdQuit_Click();
+    void sldSpeedControl_ValueChanged();
     void fillResultsPage(bool withBack);
 
     // The question cycle.
