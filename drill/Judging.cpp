@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/NumberText.h"
 #include "drill/Scoring.h"
+#include "drill/WordChoice.h"
 #include "drill/formPractice.h"
 
 namespace qs {

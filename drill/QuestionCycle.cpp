@@ -4,7 +4,7 @@
 // and the mode.
 #include "core/Global.h"
 #include "drill/formPractice.h"
-#include "toolkit/Fonts.h"
+#include "drill/WordChoice.h"
 #include "video/VideoDisplay.h"
 #include <QKeyEvent>
 #include <algorithm>

@@ -1,5 +1,4 @@
 #pragma once
-#include "drill/WordChoice.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Line.h"
