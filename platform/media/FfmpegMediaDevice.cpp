@@ -1,0 +1,184 @@
+#include "platform/SystemServices.h"
+#include "platform/media/FrameSource.h"
+#include "platform/media/MediaCommand.h"
+#include "platform/media/PlayClock.h"
+#include "platform/media/VideoWidget.h"
+#include <QPointer>
+#include <chrono>
+#include <map>
+
+namespace qs {
+namespace {
+
+// One file open under an alias, with its video window.
+struct OpenedVideo {
+    std::unique_ptr<FrameSource> source;
+    QPointer<VideoWidget> widget;  // gone when its parent window went
+    std::int64_t speedThousandths = 1000;
+    std::int64_t shownFrame = -1;  // the frame on the window, -1 before the first
+    bool closed = false;           // closed while a play was waiting
+
+    std::int64_t lastFrame() const
+    {
+        const std::int64_t count = source->frameCount();
+        return count >= 0 ? count - 1 : INT64_MAX;
+    }
+    QSize pictureSize() const { return widget ? widget->size() : source->frameSize(); }
+    void show(QImage picture, std::int64_t frame)
+    {
+        if (widget)
+            widget->showFrame(std::move(picture));
+        shownFrame = frame;
+    }
+};
+
+// A media device that takes command strings, decodes with FFmpeg and shows
+// the frames in a child widget of the window named by the open command.
+// Positions are frame numbers; a speed of 1000 plays 30 frames a second.
+class FfmpegMediaDevice final : public MediaDevice {
+public:
+    explicit FfmpegMediaDevice(WindowHandles& windows) : windows_(windows) {}
+    ~FfmpegMediaDevice() override
+    {
+        for (auto& [alias, video] : videos_)
+            delete video->widget.data();
+    }
+    FfmpegMediaDevice(const FfmpegMediaDevice&) = delete;
+    FfmpegMediaDevice& operator=(const FfmpegMediaDevice&) = delete;
+
+    std::uint32_t sendString(const QByteArray& text) override
+    {
+        const ParsedCommand parsed = parseMediaCommand(text);
+        if (parsed.error != MediaError::None)
+            return errorCode(parsed.error);
+        return errorCode(run(parsed.command));
+    }
+
+    std::optional<QByteArray> errorString(std::uint32_t code) override { return mediaErrorText(code); }
+
+private:
+    MediaError run(const MediaCommand& c)
+    {
+        if (c.verb == MediaVerb::Open)
+            return open(c);
+        const auto it = videos_.find(c.alias);
+        if (it == videos_.end())
+            return MediaError::NotOpen;
+        // Held here, so that a close while a play waits leaves the play a
+        // source to finish with.
+        const std::shared_ptr<OpenedVideo> video = it->second;
+        switch (c.verb) {
+        case MediaVerb::Close:
+            video->closed = true;
+            delete video->widget.data();
+            videos_.erase(it);
+            return MediaError::None;
+        case MediaVerb::PutWindow:
+            if (video->widget)
+                video->widget->setGeometry(c.window);
+            return MediaError::None;
+        case MediaVerb::Set:
+            if (c.speed) {
+                if (*c.speed < 1 || *c.speed > 100000)
+                    return MediaError::SpeedOutOfRange;
+                video->speedThousandths = *c.speed;
+            }
+            return MediaError::None;
+        case MediaVerb::Seek:
+            return seek(*video, *c.to);
+        case MediaVerb::Play:
+            if (!c.wait)
+                return MediaError::PlayNeedsWait;
+            return play(*video, c.from.value_or(std::max<std::int64_t>(video->shownFrame, 0)),
+                        c.to.value_or(video->lastFrame()));
+        case MediaVerb::Open:
+            break;
+        }
+        return MediaError::UnrecognizedCommand;
+    }
+
+    MediaError open(const MediaCommand& c)
+    {
+        if (videos_.count(c.alias))
+            return MediaError::AliasInUse;
+        if (!c.deviceType.isEmpty() && c.deviceType.compare(QLatin1StringView("mpegvideo"), Qt::CaseInsensitive) != 0)
+            return MediaError::UnsupportedDeviceType;
+        QWidget* parent = c.parent ? windows_.widgetOf(*c.parent) : nullptr;
+        if (!parent)
+            return MediaError::NoParentWindow;
+        MediaError error = MediaError::None;
+        auto video = std::make_shared<OpenedVideo>();
+        video->source = FrameSource::open(c.path, error);
+        if (!video->source)
+            return error;
+        auto* widget = new VideoWidget(parent);
+        widget->setObjectName(c.alias);
+        widget->setGeometry(QRect(QPoint(0, 0), video->source->frameSize()));
+        widget->show();
+        video->widget = widget;
+        videos_.emplace(c.alias, std::move(video));
+        return MediaError::None;
+    }
+
+    static MediaError seek(OpenedVideo& video, std::int64_t frame)
+    {
+        if (frame < 0 || frame > video.lastFrame())
+            return MediaError::PositionOutOfRange;
+        if (frame == video.shownFrame)
+            return MediaError::None;
+        if (!video.source->decodeFrame(frame))
+            return MediaError::DecodeFailed;
+        video.show(video.source->picture(video.pictureSize()), frame);
+        return MediaError::None;
+    }
+
+    // Shows the frames first to last, each for one period of the clock of
+    // 30 x speed / 1000 frames a second, and returns when the last one's
+    // period is over. A frame that cannot be shown before its period ends
+    // is dropped, so the play never runs long; the last frame always shows.
+    // A range that runs past the video's end stops at its last frame.
+    static MediaError play(OpenedVideo& video, std::int64_t first, std::int64_t last)
+    {
+        if (last < first)
+            return MediaError::None;
+        if (first < 0 || first > video.lastFrame())
+            return MediaError::PositionOutOfRange;
+        last = std::min(last, video.lastFrame());
+
+        using Clock = std::chrono::steady_clock;
+        const std::chrono::duration<double> period(1000.0 / (30.0 * double(video.speedThousandths)));
+        const Clock::time_point start = Clock::now();
+        const auto periodEnd = [&](std::int64_t frame) {
+            return start + std::chrono::duration_cast<Clock::duration>(period * double(frame - first + 1));
+        };
+
+        for (std::int64_t frame = first; frame <= last; ++frame) {
+            const Clock::time_point due = frame == first ? start : periodEnd(frame - 1);
+            if (frame != video.shownFrame) {
+                if (!video.source->decodeFrame(frame))
+                    return MediaError::DecodeFailed;
+                if (frame != last && Clock::now() >= periodEnd(frame))
+                    continue;
+                QImage picture = video.source->picture(video.pictureSize());
+                waitKeepingWindowsPainted(due);
+                if (video.closed)
+                    return MediaError::None;
+                video.show(std::move(picture), frame);
+            }
+        }
+        waitKeepingWindowsPainted(periodEnd(last));
+        return MediaError::None;
+    }
+
+    WindowHandles windows_;  // a copy shares the program's table of handles
+    std::map<QString, std::shared_ptr<OpenedVideo>> videos_;
+};
+
+} // namespace
+
+std::unique_ptr<MediaDevice> makeRealMediaDevice(WindowHandles& windows)
+{
+    return std::make_unique<FfmpegMediaDevice>(windows);
+}
+
+} // namespace qs

@@ -1,0 +1,239 @@
+// The real media device on a small video whose frames show their own numbers.
+#include "platform/SystemServices.h"
+#include "platform/media/MediaErrors.h"
+#include "platform/media/VideoWidget.h"
+#include "support/FrameNumberVideo.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qs;
+using namespace qs::test;
+
+namespace {
+
+constexpr int kFrames = 100;
+
+// Counts its paints, to see that windows repaint while a play waits.
+class PaintCounter final : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// A device with the test video open under "animation" in a shown parent window.
+struct Device {
+    WindowHandles handles;
+    std::unique_ptr<MediaDevice> media = makeRealMediaDevice(handles);
+    QWidget parent;
+
+    explicit Device(const QString& video, bool openIt = true)
+    {
+        parent.resize(800, 600);
+        parent.show();
+        if (openIt)
+            openVideo(video);
+    }
+    void openVideo(const QString& video) { QCOMPARE(send(openCommand(video)), 0u); }
+    QByteArray openCommand(const QString& video, const QByteArray& alias = "animation")
+    {
+        return "open \"" + video.toLocal8Bit() + "\" Type mpegVideo Alias " + alias + " parent "
+               + QByteArray::number(handles.handleOf(&parent)) + " Style 1073741824";
+    }
+    std::uint32_t send(const QByteArray& command) { return media->sendString(command); }
+    VideoWidget* widget() const { return parent.findChild<VideoWidget*>(QStringLiteral("animation")); }
+    int shownFrame() const { return widget() ? readFrameNumber(widget()->currentImage()) : -2; }
+};
+
+} // namespace
+
+class MediaDeviceTest final : public QObject {
+    Q_OBJECT
+    // A blank in the folder's name: the open command quotes the path.
+    QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/quell span XXXXXX")};
+    QString video_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        video_ = dir_.filePath(QStringLiteral("animation.avi"));
+        FrameNumberVideo v;
+        v.frames = kFrames;
+        v.texture = 40;
+        v.isKeyFrame = [](int n) { return n % 25 == 0; };
+        QString error;
+        QVERIFY2(v.write(video_, &error), qPrintable(error));
+    }
+
+    void theWindowIsAChildOfTheParentPlacedByPut()
+    {
+        Device d(video_);
+        VideoWidget* w = d.widget();
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), &d.parent);
+        QCOMPARE(d.send("put animation window at 120 45 640 480"), 0u);
+        QCOMPARE(w->geometry(), QRect(120, 45, 640, 480));
+        QVERIFY(w->isVisible());
+        QCOMPARE(d.send("seek animation to 3"), 0u);
+        QCOMPARE(w->currentImage().size(), QSize(640, 480));
+        QCOMPARE(d.shownFrame(), 3);
+    }
+
+    void aSeekShowsTheFrameSought_data()
+    {
+        QTest::addColumn<QList<int>>("seeks");
+        QTest::newRow("first frame") << QList<int>{0};
+        QTest::newRow("a key frame") << QList<int>{50};
+        QTest::newRow("between key frames") << QList<int>{37};
+        QTest::newRow("last frame") << QList<int>{kFrames - 1};
+        QTest::newRow("on within a group") << QList<int>{26, 27, 30, 49};
+        QTest::newRow("on across a key frame") << QList<int>{20, 27, 74, 76};
+        QTest::newRow("back") << QList<int>{60, 59, 10, 0};
+        QTest::newRow("same frame twice") << QList<int>{12, 12};
+    }
+    void aSeekShowsTheFrameSought()
+    {
+        QFETCH(QList<int>, seeks);
+        Device d(video_);
+        d.send("put animation window at 0 0 640 480");
+        for (int frame : seeks) {
+            QCOMPARE(d.send("seek animation to " + QByteArray::number(frame)), 0u);
+            QCOMPARE(d.shownFrame(), frame);
+        }
+    }
+
+    void keywordsIgnoreLetterCase()
+    {
+        Device d(video_);
+        QCOMPARE(d.send("SEEK Animation To 7"), 0u);
+        QCOMPARE(d.shownFrame(), 7);
+    }
+
+    void aPlayEndsOnItsLastFrame_data()
+    {
+        QTest::addColumn<int>("seekFirst");  // -1: no seek before the play
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("speed");
+        QTest::newRow("after a seek to its start") << 10 << 10 << 40 << 4750;
+        QTest::newRow("from elsewhere") << 80 << 30 << 45 << 4750;
+        QTest::newRow("two frames") << 60 << 60 << 61 << 1000;
+        QTest::newRow("one frame") << -1 << 5 << 5 << 250;
+    }
+    void aPlayEndsOnItsLastFrame()
+    {
+        QFETCH(int, seekFirst);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, speed);
+        Device d(video_);
+        if (seekFirst >= 0)
+            QCOMPARE(d.send("seek animation to " + QByteArray::number(seekFirst)), 0u);
+        QCOMPARE(d.send("set animation speed " + QByteArray::number(speed)), 0u);
+        QCOMPARE(d.send("play animation from " + QByteArray::number(from) + " to " + QByteArray::number(to) + " wait"),
+                 0u);
+        QCOMPARE(d.shownFrame(), to);
+    }
+
+    void aBackwardRangePlaysNothing()
+    {
+        Device d(video_);
+        d.send("seek animation to 20");
+        const auto shown = d.widget()->framesShown();
+        QCOMPARE(d.send("play animation from 30 to 29 wait"), 0u);
+        QCOMPARE(d.shownFrame(), 20);
+        QCOMPARE(d.widget()->framesShown(), shown);
+    }
+
+    void aRangePastTheEndStopsAtTheLastFrame()
+    {
+        Device d(video_);
+        d.send("set animation speed 4750");
+        QCOMPARE(d.send("play animation from 95 to 100 wait"), 0u);
+        QCOMPARE(d.shownFrame(), kFrames - 1);
+    }
+
+    void windowsRepaintWhileAPlayWaits()
+    {
+        Device d(video_);
+        PaintCounter other;
+        other.resize(50, 50);
+        other.show();
+        QCoreApplication::processEvents();
+        const int before = other.paints;
+        other.update();
+        d.send("set animation speed 4750");
+        d.send("play animation from 0 to 20 wait");
+        QVERIFY(other.paints > before);
+    }
+
+    void closeRemovesTheWindowAndFreesTheAlias()
+    {
+        Device d(video_);
+        QCOMPARE(d.send("close animation"), 0u);
+        QVERIFY(!d.widget());
+        QCOMPARE(d.send("seek animation to 1"), errorCode(MediaError::NotOpen));
+        QCOMPARE(d.send(d.openCommand(video_)), 0u);
+        QCOMPARE(d.send("seek animation to 1"), 0u);
+        QCOMPARE(d.shownFrame(), 1);
+    }
+
+    void failingCommandsGiveCodesWithTexts_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("error");
+        QTest::newRow("unknown alias") << QByteArray("seek nothing to 3") << int(MediaError::NotOpen);
+        QTest::newRow("missing file") << QByteArray("open \"/no/such folder/animation.avi\" Type mpegVideo Alias "
+                                                    "other parent %p")
+                                      << int(MediaError::FileNotFound);
+        QTest::newRow("not a video") << QByteArray("open \"%d/words.txt\" Type mpegVideo Alias other parent %p")
+                                     << int(MediaError::FileUnreadable);
+        QTest::newRow("alias already open") << QByteArray("open \"%v\" Type mpegVideo Alias animation parent %p")
+                                            << int(MediaError::AliasInUse);
+        QTest::newRow("unknown parent window")
+            << QByteArray("open \"%v\" Type mpegVideo Alias other parent 77") << int(MediaError::NoParentWindow);
+        QTest::newRow("other device type") << QByteArray("open \"%v\" Type waveaudio Alias other parent %p")
+                                           << int(MediaError::UnsupportedDeviceType);
+        QTest::newRow("seek past the end") << QByteArray("seek animation to 100") << int(MediaError::PositionOutOfRange);
+        QTest::newRow("seek before the start") << QByteArray("seek animation to -1")
+                                               << int(MediaError::PositionOutOfRange);
+        QTest::newRow("play past the end only") << QByteArray("play animation from 100 to 120 wait")
+                                                << int(MediaError::PositionOutOfRange);
+        QTest::newRow("speed 0") << QByteArray("set animation speed 0") << int(MediaError::SpeedOutOfRange);
+        QTest::newRow("play without wait") << QByteArray("play animation from 1 to 2")
+                                           << int(MediaError::PlayNeedsWait);
+        QTest::newRow("unknown command") << QByteArray("pause animation") << int(MediaError::UnrecognizedCommand);
+    }
+    void failingCommandsGiveCodesWithTexts()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(int, error);
+        Device d(video_);
+        QFile words(dir_.filePath(QStringLiteral("words.txt")));
+        QVERIFY(words.open(QIODevice::WriteOnly));
+        words.write("cat\ndog\n");
+        words.close();
+        command.replace("%p", QByteArray::number(d.handles.handleOf(&d.parent)));
+        command.replace("%v", video_.toLocal8Bit());
+        command.replace("%d", dir_.path().toLocal8Bit());
+        const std::uint32_t code = d.send(command);
+        QCOMPARE(code, std::uint32_t(error));
+        const auto text = d.media->errorString(code);
+        QVERIFY(text && !text->trimmed().isEmpty());
+        // The failure left the open video as it was.
+        QCOMPARE(d.send("seek animation to 4"), 0u);
+        QCOMPARE(d.shownFrame(), 4);
+    }
+
+    void unknownCodesHaveNoText()
+    {
+        Device d(video_, false);
+        QVERIFY(!d.media->errorString(60000));
+    }
+};
+
+QTEST_MAIN(MediaDeviceTest)
+#include "tst_mediadevice.moc"
