@@ -101,6 +101,7 @@ void HelpBrowser::followLink(const QUrl& link)
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
+    // The document hands in names resolved against the page's own address.
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
     if (!isInsideFile(url))
         return {};

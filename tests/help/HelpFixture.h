@@ -33,6 +33,8 @@ inline void writeText(const QString& path, const QByteArray& text)
 //               its own, to a page the file lacks, out of the file (web,
 //               mail, another help file), and shows pic.png (red, 16 x 16)
 //   second.htm  links back to "start.htm"
+//   sub/inner.htm  links up to "../start.htm", shows "../pic.png" and
+//               takes a green heading from its own "inner.css"
 //   third.htm   the default topic
 class SmallHelpFile {
 public:
@@ -44,7 +46,7 @@ public:
         const QString d = dir_.path() + QLatin1Char('/');
         writeText(d + QStringLiteral("start.htm"),
                   "<html><head><title>Start page</title></head><body><h1 id=\"top\">Start</h1>"
-                  "<p><a href=\"SECOND.HTM\">second</a> <a href=\"#part\">part</a> "
+                  "<p><a href=\"sub/inner.htm\">inner</a> <a href=\"SECOND.HTM\">second</a> <a href=\"#part\">part</a> "
                   "<a href=\"missing.htm\">missing</a> <a href=\"http://example.com/\">web</a> "
                   "<a href=\"mailto:someone@example.com\">mail</a> "
                   "<a href=\"other.chm::/page.htm\">other file</a></p>"
@@ -52,6 +54,12 @@ public:
                   "<p id=\"part\">Part</p></body></html>");
         writeText(d + QStringLiteral("second.htm"),
                   "<html><head><title>Second page</title></head><body><a href=\"start.htm\">back</a></body></html>");
+        QVERIFY(QDir(d).mkdir(QStringLiteral("sub")));
+        writeText(d + QStringLiteral("sub/inner.htm"),
+                  "<html><head><title>Inner page</title>"
+                  "<link rel=\"stylesheet\" type=\"text/css\" href=\"inner.css\"></head>"
+                  "<body><h1>Inner</h1><a href=\"../start.htm\">up</a><img src=\"../pic.png\"></body></html>");
+        writeText(d + QStringLiteral("sub/inner.css"), "h1 { color: #00ff00; }");
         writeText(d + QStringLiteral("third.htm"),
                   "<html><head><title>Third page</title></head><body>third</body></html>");
         QImage picture(16, 16, QImage::Format_RGB32);
@@ -59,7 +67,7 @@ public:
         picture.save(d + QStringLiteral("pic.png"));
         writeText(d + QStringLiteral("small.hhp"),
                   "[OPTIONS]\nCompiled file=small.chm\nDefault topic=third.htm\nTitle=Small help\n\n"
-                  "[FILES]\nstart.htm\nsecond.htm\nthird.htm\npic.png\n");
+                  "[FILES]\nstart.htm\nsecond.htm\nthird.htm\nsub/inner.htm\nsub/inner.css\npic.png\n");
         QProcess compiler;
         compiler.setWorkingDirectory(d);
         compiler.start(chmcmd, {QStringLiteral("--no-html-scan"), QStringLiteral("small.hhp")});

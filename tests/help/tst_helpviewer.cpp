@@ -178,6 +178,24 @@ private Q_SLOTS:
         QVERIFY(v.browser().toPlainText().contains(QStringLiteral("missing.htm")));
     }
 
+    void pagesInFoldersResolveTheirOwnLinksAndPictures()
+    {
+        SmallHelpFile small;
+        if (small.path().isEmpty())
+            QSKIP("chmcmd is not installed");
+        Viewer v;
+        v.display(small.path(), QStringLiteral("start.htm"));
+        QVERIFY(clickLink(v.browser(), QStringLiteral("sub/inner.htm")));
+        QCOMPARE(v.title(), QStringLiteral("Inner page"));
+        const QTextCharFormat heading = v.browser().document()->begin().begin().fragment().charFormat();
+        QCOMPARE(heading.foreground().color(), QColor(0, 255, 0));
+        const QImage picture =
+            imageOf(v.browser().document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("../pic.png"))));
+        QCOMPARE(picture.size(), QSize(16, 16));
+        QVERIFY(clickLink(v.browser(), QStringLiteral("../start.htm")));
+        QCOMPARE(v.title(), QStringLiteral("Start page"));
+    }
+
     void linksThatLeaveTheFileAreNotFollowed_data()
     {
         QTest::addColumn<QString>("href");
