@@ -4,8 +4,10 @@
 //
 //   bench_video [video.avi]
 //
-// Without an argument the video is written once to the temporary folder and
-// reused by later runs.
+// Without an argument a frame-numbered video (key frame at every clip start)
+// is written once to the temporary folder and reused by later runs; the
+// frames shown are then checked too. Any other video of the clip set's
+// layout, such as the program's animation.avi, is timed without checks.
 #include "core/Global.h"
 #include "core/ScreenRegistry.h"
 #include "platform/Platform.h"
@@ -122,7 +124,9 @@ int main(int argc, char** argv)
     send("set animation time format frames");
     auto* widget = parent.findChild<VideoWidget*>(QStringLiteral("animation"));
     auto shown = [&] { return test::readFrameNumber(widget->currentImage()); };
-    std::printf("open: %.1f ms\n", openMs);
+    send("seek animation to 1");
+    const bool numbered = shown() == 1;
+    std::printf("open: %.1f ms; frames %s\n", openMs, numbered ? "numbered, checked" : "not numbered, not checked");
 
     // Seek and show at random clip starts.
     std::mt19937 random(20261221);
@@ -137,7 +141,7 @@ int main(int argc, char** argv)
         const auto start = Clock::now();
         send(command);
         seekMs.push_back(millisecondsSince(start));
-        wrongFrames += shown() != frame;
+        wrongFrames += numbered && shown() != frame;
     }
     std::printf("seek and show, 1000 random clip starts: median %.3f ms, p99 %.3f ms, max %.3f ms; wrong frames %d\n",
                 percentile(seekMs, 0.5), percentile(seekMs, 0.99), percentile(seekMs, 1.0), wrongFrames);
@@ -168,7 +172,7 @@ int main(int argc, char** argv)
             measuredTotal += measured;
             // The first frame was shown by the seek.
             dropped += (last - clip.first) - (widget->framesShown() - shownBefore);
-            wrongEnds += shown() != last;
+            wrongEnds += numbered && shown() != last;
         }
         std::printf("  speed %4d: %2d plays, nominal %8.1f ms, measured %8.1f ms, mean deviation %+.2f%%, "
                     "worst %.2f%%, frames dropped %lld, wrong last frames %d\n",

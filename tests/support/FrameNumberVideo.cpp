@@ -47,10 +47,9 @@ struct PacketFreer {
     void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
 
-std::uint8_t texturedLevel(int base, int texture, int frame, int blockX, int blockY)
+std::uint8_t texturedLevel(int base, int texture, int blockX, int blockY)
 {
-    std::uint32_t h = std::uint32_t(frame) * 73856093u ^ std::uint32_t(blockX) * 19349663u
-                      ^ std::uint32_t(blockY) * 83492791u;
+    std::uint32_t h = std::uint32_t(blockX) * 19349663u ^ std::uint32_t(blockY) * 83492791u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;
@@ -71,7 +70,7 @@ void paintFrame(AVFrame& f, int frame, int width, int height, int texture)
         const int y1 = std::min({bandEnd, (y0 / step + 1) * step, height});
         for (int x = 0; x < width; ++x) {
             const int base = cellIsLight(frame, x * kColumns / width, row) ? 235 : 16;
-            line[std::size_t(x)] = texture > 0 ? texturedLevel(base, texture, frame, x / block, y0 / block)
+            line[std::size_t(x)] = texture > 0 ? texturedLevel(base, texture, x / block, y0 / block)
                                                : std::uint8_t(base);
         }
         for (int y = y0; y < y1; ++y)

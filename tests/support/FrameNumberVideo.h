@@ -12,9 +12,9 @@ struct FrameNumberVideo {
     int width = 160;   // even
     int height = 120;  // even
     int frames = 100;  // at most 65536
-    // Strength (0 to 60) of a noise of 8 by 8 blocks that changes every
-    // frame, laid over the cells so that frames cost about as much to encode
-    // and decode as those of a rendered video; 0 leaves the cells flat.
+    // Strength (0 to 60) of a fixed noise of 8 by 8 blocks laid over the
+    // cells, so that key frames cost about as much to decode as those of a
+    // rendered video; 0 leaves the cells flat.
     int texture = 0;
     // Which frames are key frames; every frame when not given.
     std::function<bool(int)> isKeyFrame;
