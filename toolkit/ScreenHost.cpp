@@ -1,13 +1,16 @@
 #include "toolkit/ScreenHost.h"
+#include "toolkit/Resources.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Twips.h"
 #include <QCloseEvent>
+#include <QIcon>
 
 namespace qs {
 
 ScreenHost::ScreenHost() : QWidget(nullptr)
 {
     setFixedSize(twips::toPixelsX(twips::ScreenWidth), twips::toPixelsY(twips::ScreenHeight));
+    setWindowIcon(QIcon(resources::path(QStringLiteral("window.ico"))));
 }
 
 void ScreenHost::present(Screen* screen)

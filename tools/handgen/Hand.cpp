@@ -24,17 +24,13 @@ const std::array<double, 4> ThumbRadii{1.5, 1.04, 0.92, 0.80};
 const std::array<Vec3, 4> PalmQuad{{{2.3, 0.8, 0}, {3.45, 8.9, 0}, {-3.25, 8.2, 0}, {-2.45, 0.8, 0}}};
 constexpr double PalmRadius = 1.25;
 
-Mat3 handFrame(const HandPose& p)
-{
-    return rotZ(radians(p.tilt)) * rotY(radians(p.turn)) * rotX(radians(p.bend));
-}
 
 } // namespace
 
 Skeleton pose(const HandPose& p)
 {
     Skeleton s;
-    s.frame = handFrame(p);
+    s.frame = p.orientation.matrix();
     s.wrist = p.wrist;
     s.towardsElbow = normalize(p.towardsElbow);
     auto world = [&](Vec3 local) { return p.wrist + s.frame * local; };
@@ -118,14 +114,15 @@ Scene handScene(const Skeleton& s)
     // Wrist and forearm: two cones side by side make it flatter than wide.
     const Vec3 side = s.frame.cx;
     const Vec3 elbow = s.wrist + s.towardsElbow * 40.0;
-    cone(world({1.2, 0.4, 0}), elbow + side * 1.6, 1.9, 2.7, ArmPart);
-    cone(world({-1.2, 0.4, 0}), elbow - side * 1.6, 1.9, 2.7, ArmPart);
+    // It stays inside the sleeve all the way to the elbow.
+    cone(world({1.2, 0.4, 0}), elbow + side * 1.0, 1.9, 2.2, ArmPart);
+    cone(world({-1.2, 0.4, 0}), elbow - side * 1.0, 1.9, 2.2, ArmPart);
 
-    // Sleeve with a darker cuff, from 6 cm below the wrist.
-    const Vec3 cuff = s.wrist + s.towardsElbow * 6.0;
-    const Vec3 cuffEnd = s.wrist + s.towardsElbow * 7.2;
-    cone(cuff, cuffEnd, 3.9, 3.95, SleevePart, Material::Cuff);
-    cone(cuffEnd, elbow, 3.85, 4.8, SleevePart, Material::Sleeve);
+    // Sleeve with a darker cuff, from 4.5 cm below the wrist.
+    const Vec3 cuff = s.wrist + s.towardsElbow * 4.5;
+    const Vec3 cuffEnd = s.wrist + s.towardsElbow * 5.7;
+    cone(cuff, cuffEnd, 3.25, 3.3, SleevePart, Material::Cuff);
+    cone(cuffEnd, elbow, 3.2, 3.9, SleevePart, Material::Sleeve);
     return scene;
 }
 

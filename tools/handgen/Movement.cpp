@@ -17,12 +17,12 @@ double ease(double t)
 HandPose drawJ(double s)
 {
     HandPose p = handshape(J);
-    const double drop = ease(s / 0.6);
-    const double turn = ease((s - 0.3) / 0.7);
-    p.wrist = p.wrist + Vec3{0.8 * turn, -4.0 * drop, 1.0 * turn};
-    p.turn += 105 * turn;
-    p.tilt -= 18 * turn;
-    p.bend += 10 * turn;
+    // Down, then up a little as the hook of the J comes round.
+    const double drop = -6.0 * ease(s / 0.55) + 3.5 * ease((s - 0.5) / 0.5);
+    const double turn = ease((s - 0.4) / 0.6);
+    p.wrist = p.wrist + Vec3{0.8 * turn, drop, 1.0 * turn};
+    p.orientation = Quat::about({0, 0, 1}, radians(-18 * turn)) * Quat::about({0, 1, 0}, radians(80 * turn)) *
+                    p.orientation * Quat::about({1, 0, 0}, radians(10 * turn));
     return p;
 }
 

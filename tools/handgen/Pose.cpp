@@ -22,11 +22,15 @@ HandPose blend(const HandPose& a, const HandPose& b, double t)
                  mix(a.thumb.roll, b.thumb.roll, t), mix(a.thumb.mcp, b.thumb.mcp, t),
                  mix(a.thumb.ip, b.thumb.ip, t)};
     out.wrist = lerp(a.wrist, b.wrist, t);
-    out.turn = mix(a.turn, b.turn, t);
-    out.tilt = mix(a.tilt, b.tilt, t);
-    out.bend = mix(a.bend, b.bend, t);
+    out.orientation = slerp(a.orientation, b.orientation, t);
     out.towardsElbow = normalize(lerp(normalize(a.towardsElbow), normalize(b.towardsElbow), t));
     return out;
+}
+
+Quat orientation(double tilt, double turn, double bend)
+{
+    return Quat::about({0, 0, 1}, radians(tilt)) * Quat::about({0, 1, 0}, radians(turn)) *
+           Quat::about({1, 0, 0}, radians(bend));
 }
 
 } // namespace handgen

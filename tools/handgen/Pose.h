@@ -11,6 +11,7 @@ struct FingerPose {
     double spread = 0, mcp = 0, pip = 0, dip = 0;
     double lift = 0;
     double twist = 0; // turn about its own length, degrees
+    friend bool operator==(const FingerPose&, const FingerPose&) = default;
 };
 
 // The thumb's base joint turns it out to the side (yaw; negative swings it
@@ -18,23 +19,29 @@ struct FingerPose {
 // (roll); its two outer joints bend it towards its pad.
 struct ThumbPose {
     double yaw = 30, lift = 25, roll = 0, mcp = 0, ip = 0;
+    friend bool operator==(const ThumbPose&, const ThumbPose&) = default;
 };
 
 enum Finger { Index = 0, Middle = 1, Ring = 2, Little = 3 };
 
 // A handshape and its place: the wrist in world coordinates (cm, x to the
-// viewer's right, y up, z towards the viewer), the hand's orientation as
-// angles (degrees) applied as tilt(z) * turn(y) * bend(x) to a hand whose
-// fingers point up and whose palm faces the viewer, and the direction from
-// the wrist to the elbow.
+// viewer's right, y up, z towards the viewer), the hand's orientation (the
+// turn from a hand whose fingers point up and whose palm faces the viewer),
+// and the direction from the wrist to the elbow.
 struct HandPose {
     std::array<FingerPose, 4> fingers{};
     ThumbPose thumb;
-    Vec3 wrist{0, -6, 0};
-    double turn = 0, tilt = 0, bend = 0;
+    Vec3 wrist{-1, -5, 0};
+    Quat orientation;
     Vec3 towardsElbow{-0.25, -1, -0.3};
+    friend bool operator==(const HandPose&, const HandPose&) = default;
 };
 
 HandPose blend(const HandPose& a, const HandPose& b, double t);
+
+// The orientation from angles in degrees: the hand bent about its own x axis
+// (fingers towards the viewer), then turned about the vertical (palm towards
+// the viewer's right), then tilted in the picture (fingers to the left).
+Quat orientation(double tilt, double turn, double bend);
 
 } // namespace handgen

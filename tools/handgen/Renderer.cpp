@@ -30,6 +30,8 @@ struct Prim {
     double boundRadius = 0;
     Material material = Material::Skin;
     int part = 0;
+    std::vector<int> shadowCasters; // others that may shade it from the key light
+    std::vector<int> occluders;     // others close enough to darken its ambient light
 };
 
 struct Prepared {
@@ -126,7 +128,7 @@ bool intersect(const Prim& p, Vec3 ro, Vec3 rd, double& t, Vec3& n)
     return p.isSlab ? intersectSlab(p, ro, rd, t, n) : intersectCone(p.cone, ro, rd, t, n);
 }
 
-Prepared prepare(const Scene& scene, const Camera& cam)
+Prepared prepare(const Scene& scene, const Camera& cam, Vec3 key)
 {
     Prepared out;
     for (const RoundCone& c : scene.cones) {
@@ -168,6 +170,28 @@ Prepared prepare(const Scene& scene, const Camera& cam)
         out.prims.push_back(p);
     }
 
+    for (size_t i = 0; i < out.prims.size(); ++i) {
+        Prim& p = out.prims[i];
+        for (size_t j = 0; j < out.prims.size(); ++j) {
+            if (j == i)
+                continue;
+            const Prim& q = out.prims[j];
+            const Vec3 d = q.boundCentre - p.boundCentre;
+            const double gap = length(d) - p.boundRadius - q.boundRadius;
+            if (gap < 3 * q.boundRadius)
+                p.occluders.push_back(int(j));
+            if (q.material == Material::Sleeve || q.material == Material::Cuff)
+                continue;
+            // q can shade p when it lies near the beam from p towards the light.
+            const double along = dot(d, key);
+            if (along < -(p.boundRadius + q.boundRadius))
+                continue;
+            const double off = std::sqrt(std::max(0.0, dot(d, d) - along * along));
+            if (off < p.boundRadius + q.boundRadius + 0.1 * std::max(0.0, along) + 0.2)
+                p.shadowCasters.push_back(int(j));
+        }
+    }
+
     double depthSum = 0;
     int skin = 0;
     for (const Prim& p : out.prims)
@@ -182,22 +206,28 @@ Prepared prepare(const Scene& scene, const Camera& cam)
     out.tiles.assign(size_t(out.tilesX) * size_t(out.tilesY), {});
     for (int i = 0; i < int(out.prims.size()); ++i) {
         const Prim& p = out.prims[size_t(i)];
+        // A cone lies within the hull of its end spheres; bound each.
         double x0 = NoHit, y0 = NoHit, x1 = -NoHit, y1 = -NoHit;
         bool inFront = true;
-        for (int k = 0; k < 8 && inFront; ++k) {
-            const Vec3 corner = p.boundCentre + Vec3{(k & 1) ? p.boundRadius : -p.boundRadius,
-                                                     (k & 2) ? p.boundRadius : -p.boundRadius,
-                                                     (k & 4) ? p.boundRadius : -p.boundRadius};
-            double x, y, depth;
-            if (!cam.project(corner, x, y, depth)) {
-                inFront = false;
-                break;
+        std::vector<std::pair<Vec3, double>> spheres;
+        if (p.isSlab)
+            spheres.emplace_back(p.boundCentre, p.boundRadius);
+        else
+            spheres = {{p.cone.a, p.cone.ra}, {p.cone.b, p.cone.rb}};
+        for (const auto& [centre, radius] : spheres)
+            for (int k = 0; k < 8 && inFront; ++k) {
+                const Vec3 corner = centre + Vec3{(k & 1) ? radius : -radius, (k & 2) ? radius : -radius,
+                                                  (k & 4) ? radius : -radius};
+                double x, y, depth;
+                if (!cam.project(corner, x, y, depth)) {
+                    inFront = false;
+                    break;
+                }
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
             }
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-        }
         int tx0 = 0, ty0 = 0, tx1 = out.tilesX - 1, ty1 = out.tilesY - 1;
         if (inFront) {
             tx0 = std::max(0, int(std::floor((x0 - 2) / TileSize)));
@@ -205,9 +235,34 @@ Prepared prepare(const Scene& scene, const Camera& cam)
             tx1 = std::min(out.tilesX - 1, int(std::floor((x1 + 2) / TileSize)));
             ty1 = std::min(out.tilesY - 1, int(std::floor((y1 + 2) / TileSize)));
         }
+        // A cone seen from the eye covers no more than the 2D round cone of
+        // its projected end spheres (a little enlarged for the narrow view's
+        // off-axis stretch); long cones like the forearm skip most tiles.
+        double ax = 0, ay = 0, bx = 0, by = 0, qa = 0, qb = 0;
+        bool narrow = false;
+        if (inFront && !p.isSlab) {
+            double da, db;
+            cam.project(p.cone.a, ax, ay, da);
+            cam.project(p.cone.b, bx, by, db);
+            if (da > p.cone.ra && db > p.cone.rb) {
+                qa = cam.focalPixels * p.cone.ra / (da - p.cone.ra) * 1.1 + 2;
+                qb = cam.focalPixels * p.cone.rb / (db - p.cone.rb) * 1.1 + 2;
+                narrow = true;
+            }
+        }
         for (int ty = ty0; ty <= ty1; ++ty)
-            for (int tx = tx0; tx <= tx1; ++tx)
+            for (int tx = tx0; tx <= tx1; ++tx) {
+                if (narrow) {
+                    const double cx = (tx + 0.5) * TileSize, cy = (ty + 0.5) * TileSize;
+                    const double ex = bx - ax, ey = by - ay, len2 = ex * ex + ey * ey;
+                    const double s = len2 > 1e-9 ? std::clamp(((cx - ax) * ex + (cy - ay) * ey) / len2, 0.0, 1.0) : 0.0;
+                    const double dx = ax + ex * s - cx, dy = ay + ey * s - cy;
+                    const double reach = std::max(qa, qb) + TileSize * 0.7072;
+                    if (dx * dx + dy * dy > reach * reach)
+                        continue;
+                }
                 out.tiles[size_t(ty) * size_t(out.tilesX) + size_t(tx)].push_back(i);
+            }
     }
     return out;
 }
@@ -250,12 +305,8 @@ double visibility(const Prepared& prep, int self, Vec3 p, Vec3 n, Vec3 l)
     constexpr double Softness = 0.07;
     const Vec3 ro = p + n * 0.02;
     double vis = 1;
-    for (int i = 0; i < int(prep.prims.size()); ++i) {
-        if (i == self)
-            continue;
+    for (int i : prep.prims[size_t(self)].shadowCasters) {
         const Prim& q = prep.prims[size_t(i)];
-        if (q.material == Material::Sleeve || q.material == Material::Cuff)
-            continue;
         // Quick rejection by the bounding sphere.
         const Vec3 oc = q.boundCentre - ro;
         const double along = dot(oc, l);
@@ -289,10 +340,12 @@ double visibility(const Prepared& prep, int self, Vec3 p, Vec3 n, Vec3 l)
 double ambientOcclusion(const Prepared& prep, int self, Vec3 p, Vec3 n)
 {
     double ao = 1;
-    for (int i = 0; i < int(prep.prims.size()); ++i) {
-        if (i == self)
-            continue;
+    for (int i : prep.prims[size_t(self)].occluders) {
         const Prim& q = prep.prims[size_t(i)];
+        const Vec3 toBound = q.boundCentre - p;
+        const double reach = q.boundRadius + 4 * (q.isSlab ? q.slabR * 1.6 : std::max(q.cone.ra, q.cone.rb));
+        if (dot(toBound, toBound) > reach * reach)
+            continue;
         Vec3 c;
         double r;
         if (q.isSlab) {
@@ -314,7 +367,7 @@ double ambientOcclusion(const Prepared& prep, int self, Vec3 p, Vec3 n)
         }
         const Vec3 d = c - p;
         const double l2 = dot(d, d);
-        if (l2 > 100 * r * r)
+        if (l2 > 16 * r * r)
             continue;
         const double l = std::sqrt(l2);
         const double facing = dot(n, d) / l;
@@ -329,15 +382,33 @@ double ambientOcclusion(const Prepared& prep, int self, Vec3 p, Vec3 n)
 struct Sample {
     LinearRgb colour;
     int part = -1; // -1 background
+    int prim = -1;
+    double keyVisibility = 1, ambient = 1;
 };
 
+// Samples nearby whose shadow and ambient terms may be blended, with weights.
+struct Nearby {
+    const Sample* samples[4] = {};
+    double weights[4] = {};
+    int count = 0;
+    void add(const Sample* s, double w)
+    {
+        samples[count] = s;
+        weights[count] = w;
+        ++count;
+    }
+};
+
+// Shades the ray through (x, y). When every nearby sample hit the same
+// primitive, their shadow and ambient terms are blended instead of being
+// computed: they change slowly across a pixel, and they are the costly part.
 Sample shadeRay(const Prepared& prep, const Camera& cam, const Lighting& light, const std::vector<int>& candidates,
-                double x, double y)
+                double x, double y, const Nearby& nearby = {})
 {
     const Vec3 rd = cam.ray(x, y);
     const Hit hit = trace(prep, candidates, cam.eye, rd);
     if (hit.prim < 0)
-        return {backgroundLinear(), -1};
+        return {backgroundLinear(), -1, -1};
     const Prim& prim = prep.prims[size_t(hit.prim)];
     const Vec3 p = cam.eye + rd * hit.t;
     Vec3 n = hit.normal;
@@ -347,54 +418,96 @@ Sample shadeRay(const Prepared& prep, const Camera& cam, const Lighting& light, 
     sp.normal = n;
     sp.view = -rd;
     sp.material = prim.material;
-    sp.keyVisibility = visibility(prep, hit.prim, p, n, light.key);
-    sp.ambient = ambientOcclusion(prep, hit.prim, p, n);
+    bool blend = nearby.count > 0;
+    for (int i = 0; i < nearby.count; ++i)
+        blend = blend && nearby.samples[i]->prim == hit.prim;
+    if (blend) {
+        sp.keyVisibility = sp.ambient = 0;
+        for (int i = 0; i < nearby.count; ++i) {
+            sp.keyVisibility += nearby.samples[i]->keyVisibility * nearby.weights[i];
+            sp.ambient += nearby.samples[i]->ambient * nearby.weights[i];
+        }
+    } else {
+        sp.keyVisibility = visibility(prep, hit.prim, p, n, light.key);
+        sp.ambient = ambientOcclusion(prep, hit.prim, p, n);
+    }
     sp.depthOffset = dot(p - cam.eye, cam.forward) - prep.depthCentre;
-    return {shade(sp, light), prim.part + (prim.isSlab ? 0 : 0)};
+    return {shade(sp, light), prim.part, hit.prim, sp.keyVisibility, sp.ambient};
 }
 
 } // namespace
 
 Image render(const Scene& scene, const Camera& cam, const RenderOptions& options)
 {
-    const Prepared prep = prepare(scene, cam);
     const Lighting light = Lighting::forCamera(cam);
+    const Prepared prep = prepare(scene, cam, light.key);
     const int w = cam.width, h = cam.height;
     std::vector<Sample> centre(size_t(w) * size_t(h));
     auto tileOf = [&](int x, int y) -> const std::vector<int>& {
         return prep.tiles[size_t(y / TileSize) * size_t(prep.tilesX) + size_t(x / TileSize)];
     };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const auto& cand = tileOf(x, y);
-            centre[size_t(y) * size_t(w) + size_t(x)] =
-                cand.empty() ? Sample{backgroundLinear(), -1} : shadeRay(prep, cam, light, cand, x + 0.5, y + 0.5);
-        }
+    auto sampleAt = [&](int x, int y) -> Sample& { return centre[size_t(y) * size_t(w) + size_t(x)]; };
+    // Pixels with even coordinates first; the others blend their shadow and
+    // ambient terms from those around them where all hit the same primitive.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool even = x % 2 == 0 && y % 2 == 0;
+                if (even != (pass == 0))
+                    continue;
+                const auto& cand = tileOf(x, y);
+                if (cand.empty()) {
+                    sampleAt(x, y) = Sample{backgroundLinear(), -1, -1};
+                    continue;
+                }
+                Nearby nearby;
+                if (!even) {
+                    const int x0 = x - x % 2, y0 = y - y % 2, x1 = x0 + 2 * (x % 2), y1 = y0 + 2 * (y % 2);
+                    if (x1 < w && y1 < h) {
+                        const double wx = x % 2 ? 0.5 : 1.0, wy = y % 2 ? 0.5 : 1.0;
+                        nearby.add(&sampleAt(x0, y0), wx * wy);
+                        if (x1 != x0)
+                            nearby.add(&sampleAt(x1, y0), wx * wy);
+                        if (y1 != y0)
+                            nearby.add(&sampleAt(x0, y1), wx * wy);
+                        if (x1 != x0 && y1 != y0)
+                            nearby.add(&sampleAt(x1, y1), wx * wy);
+                    }
+                }
+                sampleAt(x, y) = shadeRay(prep, cam, light, cand, x + 0.5, y + 0.5, nearby);
+            }
+
+    std::vector<int> parts(size_t(w) * size_t(h));
+    for (size_t i = 0; i < parts.size(); ++i)
+        parts[i] = centre[i].part;
+    auto partAt = [&](int x, int y) { return parts[size_t(y) * size_t(w) + size_t(x)]; };
 
     Image out(w, h);
     const int n = std::max(1, options.edgeSamples);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Sample& c = centre[size_t(y) * size_t(w) + size_t(x)];
-            bool edge = false;
-            for (int dy = -1; dy <= 1 && !edge; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int xx = x + dx, yy = y + dy;
-                    if (xx < 0 || yy < 0 || xx >= w || yy >= h)
-                        continue;
-                    if (centre[size_t(yy) * size_t(w) + size_t(xx)].part != c.part) {
-                        edge = true;
-                        break;
-                    }
-                }
+            const int part = c.part;
+            // A pixel whose neighbour shows another part straddles an edge.
+            const bool edge = (x > 0 && partAt(x - 1, y) != part) || (x + 1 < w && partAt(x + 1, y) != part) ||
+                              (y > 0 && partAt(x, y - 1) != part) || (y + 1 < h && partAt(x, y + 1) != part);
             LinearRgb colour = c.colour;
             if (edge && n > 1) {
                 const auto& cand = tileOf(x, y);
+                Nearby here;
+                here.add(&c, 1.0);
                 LinearRgb sum;
-                for (int sy = 0; sy < n; ++sy)
-                    for (int sx = 0; sx < n; ++sx)
-                        sum = sum + shadeRay(prep, cam, light, cand, x + (sx + 0.5) / n, y + (sy + 0.5) / n).colour;
-                colour = sum * (1.0 / (n * n));
+                if (n == 2) {
+                    // Rotated grid: four samples that differ in both x and y.
+                    static constexpr double Offsets[4][2] = {{0.375, 0.125}, {0.875, 0.375}, {0.625, 0.875}, {0.125, 0.625}};
+                    for (const auto& o : Offsets)
+                        sum = sum + shadeRay(prep, cam, light, cand, x + o[0], y + o[1], here).colour;
+                } else {
+                    for (int sy = 0; sy < n; ++sy)
+                        for (int sx = 0; sx < n; ++sx)
+                            sum = sum + shadeRay(prep, cam, light, cand, x + (sx + 0.5) / n, y + (sy + 0.5) / n, here).colour;
+                }
+                colour = sum * (n == 2 ? 0.25 : 1.0 / (n * n));
             }
             out.at(x, y) = c.part < 0 && !edge ? Background : toSrgb(colour);
         }

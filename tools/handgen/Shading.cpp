@@ -1,20 +1,39 @@
 #include "Shading.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace handgen {
 namespace {
 
-LinearRgb albedo(Material m)
+LinearRgb linear(Rgb c) { return {srgbToLinear(c.r), srgbToLinear(c.g), srgbToLinear(c.b)}; }
+
+const LinearRgb& albedo(Material m)
 {
-    auto lin = [](int r, int g, int b) { return LinearRgb{srgbToLinear(uint8_t(r)), srgbToLinear(uint8_t(g)), srgbToLinear(uint8_t(b))}; };
+    static const LinearRgb skin = linear({238, 190, 160}), nail = linear({246, 214, 206}),
+                           sleeve = linear({46, 150, 64}), cuff = linear({30, 112, 46});
     switch (m) {
-    case Material::Skin: return lin(238, 190, 160);
-    case Material::Nail: return lin(246, 214, 206);
-    case Material::Sleeve: return lin(46, 150, 64);
-    case Material::Cuff: return lin(30, 112, 46);
+    case Material::Nail: return nail;
+    case Material::Sleeve: return sleeve;
+    case Material::Cuff: return cuff;
+    case Material::Skin: break;
     }
-    return {};
+    return skin;
+}
+
+// Linear values at which the 8-bit sRGB code steps up: code k covers the
+// values from bound[k - 1] to bound[k].
+const std::array<double, 255>& srgbBounds()
+{
+    static const std::array<double, 255> bounds = [] {
+        std::array<double, 255> b{};
+        for (int k = 0; k < 255; ++k) {
+            const double s = (k + 0.5) / 255.0;
+            b[size_t(k)] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        }
+        return b;
+    }();
+    return bounds;
 }
 
 } // namespace
@@ -32,7 +51,7 @@ Lighting Lighting::forCamera(const Camera& cam)
 LinearRgb shade(const SurfacePoint& p, const Lighting& light)
 {
     const Vec3 n = p.normal;
-    const LinearRgb base = albedo(p.material);
+    const LinearRgb& base = albedo(p.material);
     const bool skin = p.material == Material::Skin || p.material == Material::Nail;
 
     // Wrapped diffuse, so that the terminator of the skin is soft.
@@ -46,7 +65,9 @@ LinearRgb shade(const SurfacePoint& p, const Lighting& light)
     LinearRgb colour = base * (1.05 * keyDiffuse) + base * shadowTint * (0.28 * fillDiffuse + 0.32 * sky * p.ambient);
 
     const Vec3 h = normalize(light.key + p.view);
-    const double spec = std::pow(std::max(0.0, dot(n, h)), skin ? 28.0 : 12.0) * p.keyVisibility;
+    const double nh = std::max(0.0, dot(n, h));
+    const double nh4 = nh * nh * nh * nh, nh8 = nh4 * nh4;
+    const double spec = (skin ? nh8 * nh8 * nh8 * nh4 : nh8 * nh4) * p.keyVisibility;
     const double specAmount = p.material == Material::Nail ? 0.35 : (skin ? 0.10 : 0.05);
     colour = colour + LinearRgb{1, 1, 1} * (spec * specAmount);
 
@@ -61,7 +82,8 @@ LinearRgb shade(const SurfacePoint& p, const Lighting& light)
 
 LinearRgb backgroundLinear()
 {
-    return {srgbToLinear(Background.r), srgbToLinear(Background.g), srgbToLinear(Background.b)};
+    static const LinearRgb background = linear(Background);
+    return background;
 }
 
 double srgbToLinear(uint8_t v)
@@ -72,11 +94,8 @@ double srgbToLinear(uint8_t v)
 
 Rgb toSrgb(LinearRgb c)
 {
-    auto enc = [](double v) {
-        v = std::clamp(v, 0.0, 1.0);
-        const double s = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
-        return uint8_t(std::lround(s * 255.0));
-    };
+    const auto& bounds = srgbBounds();
+    auto enc = [&](double v) { return uint8_t(std::upper_bound(bounds.begin(), bounds.end(), v) - bounds.begin()); };
     return {enc(c.r), enc(c.g), enc(c.b)};
 }
 

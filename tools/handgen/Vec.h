@@ -5,6 +5,7 @@ namespace handgen {
 
 struct Vec3 {
     double x = 0, y = 0, z = 0;
+    friend bool operator==(Vec3, Vec3) = default;
 };
 
 inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -55,6 +56,48 @@ inline Mat3 rotation(Vec3 axis, double angle)
 inline Mat3 rotX(double a) { return rotation({1, 0, 0}, a); }
 inline Mat3 rotY(double a) { return rotation({0, 1, 0}, a); }
 inline Mat3 rotZ(double a) { return rotation({0, 0, 1}, a); }
+
+// A unit quaternion: a rotation that interpolates along the shortest way.
+struct Quat {
+    double w = 1, x = 0, y = 0, z = 0;
+    friend bool operator==(const Quat&, const Quat&) = default;
+
+    static Quat about(Vec3 axis, double angle)
+    {
+        const Vec3 a = normalize(axis) * std::sin(angle / 2);
+        return {std::cos(angle / 2), a.x, a.y, a.z};
+    }
+    Quat operator*(const Quat& q) const
+    {
+        return {w * q.w - x * q.x - y * q.y - z * q.z, w * q.x + x * q.w + y * q.z - z * q.y,
+                w * q.y - x * q.z + y * q.w + z * q.x, w * q.z + x * q.y - y * q.x + z * q.w};
+    }
+    Mat3 matrix() const
+    {
+        return {{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)},
+                {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)},
+                {2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)}};
+    }
+};
+
+// From a to b at t (0 to 1), at an even angular speed the short way round.
+inline Quat slerp(Quat a, Quat b, double t)
+{
+    double d = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
+    if (d < 0) {
+        b = {-b.w, -b.x, -b.y, -b.z};
+        d = -d;
+    }
+    double ka = 1 - t, kb = t;
+    if (d < 0.9995) {
+        const double angle = std::acos(d), s = std::sin(angle);
+        ka = std::sin((1 - t) * angle) / s;
+        kb = std::sin(t * angle) / s;
+    }
+    Quat q{ka * a.w + kb * b.w, ka * a.x + kb * b.x, ka * a.y + kb * b.y, ka * a.z + kb * b.z};
+    const double n = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
+    return {q.w / n, q.x / n, q.y / n, q.z / n};
+}
 
 inline double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline double smoothstep(double e0, double e1, double x)
