@@ -56,10 +56,13 @@ QImage onScreen(const QWidget& w)
     return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w.width(), w.height()).toImage();
 }
 
-// The whole X screen, saved beside the project's other screenshots.
+// The whole X screen, saved only when QUELLSPAN_SCREENSHOTS names a folder
+// (docs/screenshots holds the ones kept), so a test run leaves the tree alone.
 bool saveScreenshot(const QString& name)
 {
-    const QString folder = QStringLiteral(QUELLSPAN_SOURCE_DIR "/docs/screenshots");
+    const QString folder = qEnvironmentVariable("QUELLSPAN_SCREENSHOTS");
+    if (folder.isEmpty())
+        return true;
     QDir().mkpath(folder);
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
     return !screen.isNull() && screen.save(folder + QLatin1Char('/') + name);
