@@ -1,7 +1,7 @@
 // animation.avi as the build lays it out: its frame count, size and rate,
 // key frames at every clip start, no reordered frames, and for a sample of
-// clips in every copy of the clip set, the first frame and the frame after
-// the clip show the renders of the from- and the to-handshape.
+// clips in every copy of the clip set, the first two frames and the frame
+// after the clip show the renders of the from- and the to-handshape.
 #include "Animation.h"
 #include "ClipOrder.h"
 #include "Handshapes.h"
@@ -232,6 +232,10 @@ private Q_SLOTS:
         const Difference atStart = compare(video_->frame(first), handshapeRender(c.from));
         QVERIFY2(atStart.mean < 2.5 && atStart.outliers < 0.004,
                  qPrintable(QStringLiteral("first frame: mean %1, outliers %2").arg(atStart.mean).arg(atStart.outliers)));
+        // Showing a handshape stays on a clip's second frame: it still shows it.
+        const Difference second = compare(video_->frame(first + 1), handshapeRender(c.from));
+        QVERIFY2(second.mean < 2.5 && second.outliers < 0.004,
+                 qPrintable(QStringLiteral("second frame: mean %1, outliers %2").arg(second.mean).arg(second.outliers)));
         const int64_t after = first + c.length;
         if (after >= int64_t(ClipSetLength) * ClipSetCopies)
             return; // the last clip of the file

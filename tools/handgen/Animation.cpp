@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
+#include <stdexcept>
 #include <mutex>
 #include <thread>
 
@@ -142,7 +144,14 @@ void writeAnimation(const std::string& path, const AnimationOptions& options)
     }
     if (failure)
         std::rethrow_exception(failure);
-    writeAvi(path, settings, encoder.finish(), ClipSetCopies, ClipSetLength);
+    // Written aside and moved into place whole, so that an interrupted run
+    // leaves no file that looks finished.
+    const std::string partial = path + ".part";
+    writeAvi(partial, settings, encoder.finish(), ClipSetCopies, ClipSetLength);
+    std::error_code failed;
+    std::filesystem::rename(partial, path, failed);
+    if (failed)
+        throw std::runtime_error("cannot move " + partial + " to " + path + ": " + failed.message());
 }
 
 } // namespace handgen

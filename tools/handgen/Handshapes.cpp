@@ -13,9 +13,8 @@ HandPose base()
 }
 
 constexpr FingerPose Up{0, 0, 0, 0};
-constexpr FingerPose Curled{0, 90, 102, 58};
 // A finger bent over the thumb, as in m, n and t.
-constexpr FingerPose Draped{0, 78, 84, 30};
+constexpr FingerPose Draped{0, 72, 72, 22};
 
 HandPose fist()
 {
@@ -108,12 +107,12 @@ HandPose letter(char c)
         p = with(with(with(fist(), Index, Draped), Middle, Draped), Ring, Draped);
         p.fingers[Little] = {4, 95, 105, 60};
         p.thumb = {-30, 15, 0, 30, 10};
-        p.thumb = thumbReaching(p, {-1.9, 5.5, 3.6});
+        p.thumb = thumbReaching(p, {-1.85, 5.6, 5.0});
         break;
     case 'n':
         p = with(with(fist(), Index, Draped), Middle, Draped);
         p.thumb = {-20, 15, 0, 30, 10};
-        p.thumb = thumbReaching(p, {-0.05, 5.5, 3.6});
+        p.thumb = thumbReaching(p, {-0.05, 5.6, 5.0});
         break;
     case 'o':
         p.fingers = {FingerPose{-2, 45, 55, 35}, FingerPose{0, 45, 55, 35}, FingerPose{2, 45, 55, 35},
