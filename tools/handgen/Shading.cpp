@@ -67,9 +67,9 @@ LinearRgb shade(const SurfacePoint& p, const Lighting& light)
     const Vec3 h = normalize(light.key + p.view);
     const double nh = std::max(0.0, dot(n, h));
     const double nh4 = nh * nh * nh * nh, nh8 = nh4 * nh4;
-    const double spec = (skin ? nh8 * nh8 * nh8 * nh4 : nh8 * nh4) * p.keyVisibility;
-    const double specAmount = p.material == Material::Nail ? 0.35 : (skin ? 0.10 : 0.05);
-    colour = colour + LinearRgb{1, 1, 1} * (spec * specAmount);
+    const double highlight = (skin ? nh8 * nh8 * nh8 * nh4 : nh8 * nh4) * p.keyVisibility;
+    const double highlightAmount = p.material == Material::Nail ? 0.35 : (skin ? 0.10 : 0.05);
+    colour = colour + LinearRgb{1, 1, 1} * (highlight * highlightAmount);
 
     // Contours darken, so that a finger in front of the palm stands out.
     const double facing = std::max(0.0, dot(n, p.view));
