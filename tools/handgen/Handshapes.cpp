@@ -170,7 +170,9 @@ HandPose letter(char c)
         p.fingers = {FingerPose{-1, 18, 22, 10}, FingerPose{0, 20, 25, 12}, FingerPose{1, 22, 28, 12},
                      FingerPose{2, 25, 30, 14}};
         p.thumb = {20, 30, -10, 10, 10};
-        p.wrist = {-2, -12.5, 0};
+        // Lower than the letters, but high enough that the sleeve still
+        // rises from the frame's lower edge instead of the hand ending there.
+        p.wrist = {-2, -8, 0};
         p.orientation = orientation(12, -25, 0);
         break;
     }
