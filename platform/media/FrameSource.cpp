@@ -1,31 +1,10 @@
 #include "platform/media/FrameSource.h"
+#include "platform/media/FfmpegHandles.h"
 #include <QFile>
 #include <QFileInfo>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
 namespace qs {
 namespace {
-
-struct FormatCloser {
-    void operator()(AVFormatContext* p) const { avformat_close_input(&p); }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext* p) const { avcodec_free_context(&p); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* p) const { av_frame_free(&p); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct ScalerFreer {
-    void operator()(SwsContext* p) const { sws_freeContext(p); }
-};
 
 // Without an index, decoding on is taken to beat a seek for this many frames.
 constexpr std::int64_t kBlindDecodeAhead = 12;
@@ -33,11 +12,11 @@ constexpr std::int64_t kBlindDecodeAhead = 12;
 } // namespace
 
 struct FrameSource::Impl {
-    std::unique_ptr<AVFormatContext, FormatCloser> format;
-    std::unique_ptr<AVCodecContext, CodecFreer> codec;
-    std::unique_ptr<AVFrame, FrameFreer> frame;
-    std::unique_ptr<AVPacket, PacketFreer> packet;
-    std::unique_ptr<SwsContext, ScalerFreer> scaler;
+    ffmpeg::InputPtr format;
+    ffmpeg::CodecPtr codec;
+    ffmpeg::FramePtr frame;
+    ffmpeg::PacketPtr packet;
+    ffmpeg::ScalerPtr scaler;
     AVStream* stream = nullptr;
     AVRational frameRate{30, 1};
     std::int64_t firstTimestamp = 0;

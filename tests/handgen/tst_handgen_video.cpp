@@ -5,6 +5,7 @@
 #include "Animation.h"
 #include "ClipOrder.h"
 #include "Handshapes.h"
+#include "platform/media/FfmpegHandles.h"
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -21,22 +22,6 @@ using namespace handgen;
 namespace {
 
 const char* const VideoPath = QUELLSPAN_PROGRAM_DIR "/animation.avi";
-
-struct InputClose {
-    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
-};
-struct CodecFree {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFree {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFree {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct SwsFree {
-    void operator()(SwsContext* s) const { sws_freeContext(s); }
-};
 
 // The video file, read the way the media device reads it: one decoder
 // thread, frames numbered by their best-effort timestamp.
@@ -74,7 +59,7 @@ public:
     {
         std::vector<PacketInfo> out;
         av_seek_frame(input_.get(), stream_, 0, AVSEEK_FLAG_BACKWARD);
-        std::unique_ptr<AVPacket, PacketFree> p(av_packet_alloc());
+        qs::ffmpeg::PacketPtr p(av_packet_alloc());
         while (av_read_frame(input_.get(), p.get()) >= 0) {
             if (p->stream_index == stream_)
                 out.push_back({p->dts, (p->flags & AV_PKT_FLAG_KEY) != 0});
@@ -90,8 +75,8 @@ public:
         avcodec_flush_buffers(codec_.get());
         if (av_seek_frame(input_.get(), stream_, number, AVSEEK_FLAG_BACKWARD) < 0)
             return {};
-        std::unique_ptr<AVPacket, PacketFree> p(av_packet_alloc());
-        std::unique_ptr<AVFrame, FrameFree> f(av_frame_alloc());
+        qs::ffmpeg::PacketPtr p(av_packet_alloc());
+        qs::ffmpeg::FramePtr f(av_frame_alloc());
         while (av_read_frame(input_.get(), p.get()) >= 0) {
             if (p->stream_index != stream_) {
                 av_packet_unref(p.get());
@@ -115,17 +100,16 @@ private:
     Image toRgb(const AVFrame* f)
     {
         Image out(f->width, f->height);
-        std::unique_ptr<SwsContext, SwsFree> sws(sws_getContext(f->width, f->height, AVPixelFormat(f->format), f->width,
-                                                                f->height, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr,
-                                                                nullptr, nullptr));
+        qs::ffmpeg::ScalerPtr sws(sws_getContext(f->width, f->height, AVPixelFormat(f->format), f->width, f->height,
+                                                  AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr));
         uint8_t* dst[1] = {reinterpret_cast<uint8_t*>(out.pixels.data())};
         const int dstStride[1] = {f->width * 3};
         sws_scale(sws.get(), f->data, f->linesize, 0, f->height, dst, dstStride);
         return out;
     }
 
-    std::unique_ptr<AVFormatContext, InputClose> input_;
-    std::unique_ptr<AVCodecContext, CodecFree> codec_;
+    qs::ffmpeg::InputPtr input_;
+    qs::ffmpeg::CodecPtr codec_;
     int stream_ = -1;
 };
 

@@ -1,4 +1,5 @@
 #include "support/FrameNumberVideo.h"
+#include "platform/media/FfmpegHandles.h"
 #include <QFile>
 #include <algorithm>
 #include <cstring>
@@ -28,24 +29,6 @@ bool cellIsLight(int frame, int column, int row)
     const int bit = kBits - 1 - (row * (kColumns - 1) + column - 1);
     return ((frame >> bit) & 1) != 0;
 }
-
-struct OutputCloser {
-    void operator()(AVFormatContext* p) const
-    {
-        if (p && p->pb)
-            avio_closep(&p->pb);
-        avformat_free_context(p);
-    }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext* p) const { avcodec_free_context(&p); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* p) const { av_frame_free(&p); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
 
 std::uint8_t texturedLevel(int base, int texture, int blockX, int blockY)
 {
@@ -99,9 +82,9 @@ bool FrameNumberVideo::write(const QString& path, QString* error) const
     const QByteArray file = QFile::encodeName(path);
     if (avformat_alloc_output_context2(&raw, nullptr, "avi", file.constData()) < 0 || !raw)
         return fail("cannot make an AVI muxer");
-    std::unique_ptr<AVFormatContext, OutputCloser> output(raw);
+    ffmpeg::OutputPtr output(raw);
 
-    std::unique_ptr<AVCodecContext, CodecFreer> encoder(avcodec_alloc_context3(codec));
+    ffmpeg::CodecPtr encoder(avcodec_alloc_context3(codec));
     encoder->width = width;
     encoder->height = height;
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -125,8 +108,8 @@ bool FrameNumberVideo::write(const QString& path, QString* error) const
     if (avformat_write_header(output.get(), nullptr) < 0)
         return fail("cannot write the header");
 
-    std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
-    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+    ffmpeg::FramePtr frame(av_frame_alloc());
+    ffmpeg::PacketPtr packet(av_packet_alloc());
     frame->format = encoder->pix_fmt;
     frame->width = width;
     frame->height = height;

@@ -1,4 +1,5 @@
 #include "VideoFile.h"
+#include "platform/media/FfmpegHandles.h"
 #include <algorithm>
 #include <stdexcept>
 
@@ -11,24 +12,6 @@ extern "C" {
 
 namespace handgen {
 namespace {
-
-struct CodecContextFree {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFree {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFree {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct OutputFree {
-    void operator()(AVFormatContext* f) const
-    {
-        if (f->pb)
-            avio_closep(&f->pb);
-        avformat_free_context(f);
-    }
-};
 
 std::string errorText(int code)
 {
@@ -47,9 +30,9 @@ void check(int code, const char* what)
 
 struct H264Encoder::State {
     EncoderSettings settings;
-    std::unique_ptr<AVCodecContext, CodecContextFree> codec;
-    std::unique_ptr<AVFrame, FrameFree> frame;
-    std::unique_ptr<AVPacket, PacketFree> packet;
+    qs::ffmpeg::CodecPtr codec;
+    qs::ffmpeg::FramePtr frame;
+    qs::ffmpeg::PacketPtr packet;
     std::vector<EncodedPacket> packets;
     int64_t next = 0;
 
@@ -178,7 +161,7 @@ void writeAvi(const std::string& path, const EncoderSettings& settings, const st
 {
     AVFormatContext* raw = nullptr;
     check(avformat_alloc_output_context2(&raw, nullptr, "avi", path.c_str()), "creating the AVI file");
-    std::unique_ptr<AVFormatContext, OutputFree> out(raw);
+    qs::ffmpeg::OutputPtr out(raw);
     AVStream* stream = avformat_new_stream(out.get(), nullptr);
     if (!stream)
         throw std::runtime_error("cannot add a video stream");
@@ -195,7 +178,7 @@ void writeAvi(const std::string& path, const EncoderSettings& settings, const st
     check(avformat_write_header(out.get(), nullptr), "writing the AVI header");
 
     const AVRational frameBase{1, settings.framesPerSecond};
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    qs::ffmpeg::PacketPtr packet(av_packet_alloc());
     for (int c = 0; c < copies; ++c)
         for (const EncodedPacket& p : packets) {
             check(av_new_packet(packet.get(), int(p.data.size())), "allocating a packet");
