@@ -11,24 +11,28 @@
 namespace handgen {
 namespace {
 
-double ease(double t)
-{
-    t = clamp01(t);
-    return t * t * (3 - 2 * t);
-}
-
 // Most a transition may overlap beyond what its two ends overlap, cm.
 constexpr double Tolerance = 0.15;
 
-double worstExcess(const HandPose& from, const HandPose& to, const Way& way)
+// For each pair of parts, the overlap the two ends of a transition already
+// have (at least none), which the hand may reach along the way.
+std::vector<double> allowedOverlaps(const HandPose& from, const HandPose& to)
 {
     const std::vector<double> a = overlaps(pose(from)), b = overlaps(pose(to));
+    std::vector<double> allowed(a.size());
+    for (size_t k = 0; k < a.size(); ++k)
+        allowed[k] = std::max({a[k], b[k], 0.0});
+    return allowed;
+}
+
+double worstExcess(const HandPose& from, const HandPose& to, const Way& way, const std::vector<double>& allowed)
+{
     double worst = -1e9;
     constexpr int Samples = 20;
     for (int i = 1; i < Samples; ++i) {
         const std::vector<double> mid = overlaps(pose(transition(from, to, double(i) / Samples, way)));
         for (size_t k = 0; k < mid.size(); ++k)
-            worst = std::max(worst, mid[k] - std::max({a[k], b[k], 0.0}));
+            worst = std::max(worst, mid[k] - allowed[k]);
     }
     return worst;
 }
@@ -100,9 +104,10 @@ HandPose transition(const HandPose& from, const HandPose& to, double t, const Wa
             p.fingers[f].spread = sideways.fingers[f].spread;
         }
     }
-    // Rises and falls smoothly, so the hand neither starts nor arrives with a jolt.
-    // The eased time, stretched so that the bump's top falls at the peak;
-    // the bend of the stretch lies at the top, where the bump is flat.
+    // The opening rises and falls as a bump over the eased time, so the hand
+    // neither starts nor arrives with a jolt. The time is stretched so that
+    // the bump's top falls at the peak; the bend of the stretch lies at the
+    // top, where the bump is flat.
     const double e = ease(t);
     const double warped = e < way.peak ? 0.5 * e / way.peak : 0.5 + 0.5 * (e - way.peak) / (1 - way.peak);
     const double bump = std::sin(Pi * warped);
@@ -122,10 +127,11 @@ HandPose transition(const HandPose& from, const HandPose& to, double t, const Wa
 
 Way wayBetween(const HandPose& from, const HandPose& to, double* excess)
 {
+    const std::vector<double> allowed = allowedOverlaps(from, to);
     Way best;
     double bestExcess = 1e9;
     for (const Way& way : candidateWays()) {
-        const double e = worstExcess(from, to, way);
+        const double e = worstExcess(from, to, way, allowed);
         if (e <= Tolerance) {
             best = way;
             bestExcess = e;
@@ -141,12 +147,15 @@ Way wayBetween(const HandPose& from, const HandPose& to, double* excess)
     return best;
 }
 
-bool holdsFromHandshape(const Clip&, int frame) { return frame <= 1; }
+bool holdsFromHandshape(const Clip& clip, int frame)
+{
+    // A clip from a still handshape to itself holds it throughout.
+    return frame <= 1 || (clip.from == clip.to && !hasMovement(clip.from));
+}
 
 HandPose clipPose(const Clip& clip, int frame)
 {
-    // A clip from a still handshape to itself holds it throughout.
-    if (frame <= 1 || (clip.from == clip.to && !hasMovement(clip.from)))
+    if (holdsFromHandshape(clip, frame))
         return handshape(clip.from);
     if (frame >= clip.length)
         return handshape(clip.to);

@@ -6,12 +6,6 @@
 namespace handgen {
 namespace {
 
-double ease(double t)
-{
-    t = clamp01(t);
-    return t * t * (3 - 2 * t);
-}
-
 // j: the little finger draws down, then hooks towards the viewer's right as
 // the wrist turns the palm towards the signer.
 HandPose drawJ(double s)

@@ -100,10 +100,14 @@ inline Quat slerp(Quat a, Quat b, double t)
 }
 
 inline double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline double smoothstep(double e0, double e1, double x)
+// From 0 to 1 as t goes from 0 to 1, starting and arriving at rest; 0 before
+// and 1 after.
+inline double ease(double t)
 {
-    const double t = clamp01((x - e0) / (e1 - e0));
+    t = clamp01(t);
     return t * t * (3 - 2 * t);
 }
+// The same ease as x goes from e0 to e1.
+inline double smoothstep(double e0, double e1, double x) { return ease((x - e0) / (e1 - e0)); }
 
 } // namespace handgen
