@@ -7,6 +7,7 @@
 #include "Collision.h"
 #include "Hand.h"
 #include "Handshapes.h"
+#include "Shading.h"
 #include "core/Global.h"
 #include "support/TestProgram.h"
 #include "video/ClipTable.h"
@@ -167,6 +168,17 @@ private Q_SLOTS:
             const Vec3 start = pose(clipPose(*c, 1)).fingers[size_t(finger)][3];
             const Vec3 drawn = pose(clipPose(*c, 1 + MovementFrames)).fingers[size_t(finger)][3];
             QVERIFY(length(drawn - start) > 3.0);
+        }
+    }
+
+    void everyColourCodeComesBackFromLinearLight()
+    {
+        // Colours are given as 8-bit codes and shaded in linear light: a code
+        // turned into light and back must come out as itself.
+        for (int v = 0; v < 256; ++v) {
+            const double l = srgbToLinear(uint8_t(v));
+            const Rgb back = toSrgb({l, l, l});
+            QVERIFY2(back == (Rgb{uint8_t(v), uint8_t(v), uint8_t(v)}), qPrintable(QString::number(v)));
         }
     }
 

@@ -6,6 +6,9 @@
 namespace handgen {
 namespace {
 
+// The sRGB curve, from a coded value (0 to 1) to linear light.
+double decodeSrgb(double s) { return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); }
+
 LinearRgb linear(Rgb c) { return {srgbToLinear(c.r), srgbToLinear(c.g), srgbToLinear(c.b)}; }
 
 const LinearRgb& albedo(Material m)
@@ -27,10 +30,8 @@ const std::array<double, 255>& srgbBounds()
 {
     static const std::array<double, 255> bounds = [] {
         std::array<double, 255> b{};
-        for (int k = 0; k < 255; ++k) {
-            const double s = (k + 0.5) / 255.0;
-            b[size_t(k)] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        }
+        for (int k = 0; k < 255; ++k)
+            b[size_t(k)] = decodeSrgb((k + 0.5) / 255.0);
         return b;
     }();
     return bounds;
@@ -86,11 +87,7 @@ LinearRgb backgroundLinear()
     return background;
 }
 
-double srgbToLinear(uint8_t v)
-{
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+double srgbToLinear(uint8_t v) { return decodeSrgb(v / 255.0); }
 
 Rgb toSrgb(LinearRgb c)
 {
