@@ -63,6 +63,10 @@ H264Encoder::H264Encoder(const EncoderSettings& settings) : state_(std::make_uni
     if (!x264)
         throw std::runtime_error("FFmpeg has no libx264 encoder");
     s.codec.reset(avcodec_alloc_context3(x264));
+    s.frame.reset(av_frame_alloc());
+    s.packet.reset(av_packet_alloc());
+    if (!s.codec || !s.frame || !s.packet)
+        throw std::runtime_error("out of memory for the encoder");
     AVCodecContext* c = s.codec.get();
     c->width = settings.width;
     c->height = settings.height;
@@ -76,18 +80,17 @@ H264Encoder::H264Encoder(const EncoderSettings& settings) : state_(std::make_uni
     c->max_b_frames = 0;
     c->gop_size = 300;
     c->thread_count = settings.threads;
-    av_opt_set(c->priv_data, "preset", settings.preset.c_str(), 0);
-    av_opt_set(c->priv_data, "crf", std::to_string(settings.crf).c_str(), 0);
-    av_opt_set(c->priv_data, "forced-idr", "1", 0);
-    av_opt_set(c->priv_data, "x264-params", "scenecut=0:bframes=0", 0);
+    // An option the encoder did not take would silently change the stream.
+    check(av_opt_set(c->priv_data, "preset", settings.preset.c_str(), 0), "setting the preset");
+    check(av_opt_set(c->priv_data, "crf", std::to_string(settings.crf).c_str(), 0), "setting the quality");
+    check(av_opt_set(c->priv_data, "forced-idr", "1", 0), "asking for IDR key frames");
+    check(av_opt_set(c->priv_data, "x264-params", "scenecut=0:bframes=0", 0), "setting the x264 parameters");
     check(avcodec_open2(c, x264, nullptr), "opening libx264");
 
-    s.frame.reset(av_frame_alloc());
     s.frame->format = c->pix_fmt;
     s.frame->width = c->width;
     s.frame->height = c->height;
     check(av_frame_get_buffer(s.frame.get(), 0), "allocating a frame");
-    s.packet.reset(av_packet_alloc());
 }
 
 H264Encoder::~H264Encoder() = default;
@@ -179,6 +182,8 @@ void writeAvi(const std::string& path, const EncoderSettings& settings, const st
 
     const AVRational frameBase{1, settings.framesPerSecond};
     qs::ffmpeg::PacketPtr packet(av_packet_alloc());
+    if (!packet)
+        throw std::runtime_error("out of memory for a packet");
     for (int c = 0; c < copies; ++c)
         for (const EncodedPacket& p : packets) {
             check(av_new_packet(packet.get(), int(p.data.size())), "allocating a packet");
