@@ -47,7 +47,8 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from, double size)
 void drawTrace(QPainter& p, int letter, const Camera& cam)
 {
     std::vector<QPointF> path = tracePath(letter, cam);
-    if (path.size() < 2)
+    // The arrow head points along the last few points.
+    if (path.size() < 4)
         return;
     // Drawn a little above the fingertip, so that the trace stays readable.
     for (QPointF& q : path)
