@@ -28,6 +28,10 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
+// Bytes of one row of a bitmap, padded to whole 32-bit words as the bitmap
+// and icon formats store it.
+inline uint32_t rowBytes(int width, int bitsPerPixel) { return uint32_t(((width * bitsPerPixel + 31) / 32) * 4); }
+
 // Writes the bytes to the file; throws std::runtime_error on failure.
 void writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 

@@ -38,16 +38,11 @@ void header(BinaryWriter& w, int width, int height, int bitsPerPixel, uint32_t p
     w.u32(0);
 }
 
-uint32_t stride(int width, int bitsPerPixel)
-{
-    return uint32_t(((width * bitsPerPixel + 31) / 32) * 4);
-}
-
 } // namespace
 
 void writeBmp24(const std::string& path, const Image& image)
 {
-    const uint32_t rowBytes = stride(image.width, 24);
+    const uint32_t rowBytes = handgen::rowBytes(image.width, 24);
     BinaryWriter w;
     header(w, image.width, image.height, 24, 0, rowBytes * uint32_t(image.height));
     for (int y = image.height - 1; y >= 0; --y) {
@@ -80,7 +75,7 @@ void writeBmp32(const std::string& path, const Image& image)
 
 void writeBmp8(const std::string& path, const IndexedImage& image)
 {
-    const uint32_t rowBytes = stride(image.width, 8);
+    const uint32_t rowBytes = handgen::rowBytes(image.width, 8);
     BinaryWriter w;
     header(w, image.width, image.height, 8, 256, rowBytes * uint32_t(image.height));
     for (size_t i = 0; i < 256; ++i) {

@@ -49,9 +49,8 @@ void infoHeader(BinaryWriter& w, int size, int bitsPerPixel, uint32_t paletteEnt
 void mask(BinaryWriter& w, const MaskedImage& icon)
 {
     const int n = icon.image.width;
-    const int rowBytes = ((n + 31) / 32) * 4;
     for (int y = n - 1; y >= 0; --y) {
-        std::vector<uint8_t> row(size_t(rowBytes), 0);
+        std::vector<uint8_t> row(rowBytes(n, 1), 0);
         for (int x = 0; x < n; ++x)
             if (icon.transparent[size_t(y) * size_t(n) + size_t(x)])
                 row[size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
@@ -65,9 +64,8 @@ void writeIcon16Colours(const std::string& path, const MaskedImage& icon)
 {
     const int n = icon.image.width;
     const auto& palette = standardSixteenColours();
-    const int colourRow = ((n * 4 + 31) / 32) * 4;
-    const int maskRow = ((n + 31) / 32) * 4;
-    const uint32_t imageBytes = uint32_t((colourRow + maskRow) * n);
+    const uint32_t colourRow = rowBytes(n, 4);
+    const uint32_t imageBytes = (colourRow + rowBytes(n, 1)) * uint32_t(n);
     BinaryWriter w;
     iconHeader(w, n, 16, 4, 40 + 16 * 4 + imageBytes);
     infoHeader(w, n, 4, 16, imageBytes);
@@ -78,7 +76,7 @@ void writeIcon16Colours(const std::string& path, const MaskedImage& icon)
         w.u8(0);
     }
     for (int y = n - 1; y >= 0; --y) {
-        std::vector<uint8_t> row(size_t(colourRow), 0);
+        std::vector<uint8_t> row(colourRow, 0);
         for (int x = 0; x < n; ++x) {
             // Transparent pixels are black in the colour picture.
             const bool clear = icon.transparent[size_t(y) * size_t(n) + size_t(x)];
@@ -94,8 +92,7 @@ void writeIcon16Colours(const std::string& path, const MaskedImage& icon)
 void writeIcon32(const std::string& path, const MaskedImage& icon)
 {
     const int n = icon.image.width;
-    const int maskRow = ((n + 31) / 32) * 4;
-    const uint32_t imageBytes = uint32_t(n * n * 4 + maskRow * n);
+    const uint32_t imageBytes = (rowBytes(n, 32) + rowBytes(n, 1)) * uint32_t(n);
     BinaryWriter w;
     iconHeader(w, n, 0, 32, 40 + imageBytes);
     infoHeader(w, n, 32, 0, imageBytes);
