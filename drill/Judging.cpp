@@ -21,10 +21,14 @@ QString formPractice::ChooseRandomWord()
     return qs::ChooseRandomWord(WordSource::ofLevel(g), [this] { return g.Rnd.next(); }).value_or(QString());
 }
 
+QString formPractice::bareWord() const
+{
+    return CurrentWord.size() < 2 ? QString() : CurrentWord.mid(1, CurrentWord.size() - 2);
+}
+
 void formPractice::FillChoices()
 {
-    const QString answer = CurrentWord.mid(1, CurrentWord.size() - 2);
-    const Choices c = qs::FillChoices(WordSource::ofLevel(g), answer, [this] { return g.Rnd.next(); });
+    const Choices c = qs::FillChoices(WordSource::ofLevel(g), bareWord(), [this] { return g.Rnd.next(); });
     for (std::size_t i = 0; i < Option1.size(); ++i) {
         Option1[i]->setCaption(c.captions[i]);
         Option1[i]->setVisible(static_cast<int>(i) < c.shown);
@@ -48,8 +52,7 @@ void formPractice::CheckAnswer(const QString& word, const QString& answer)
 
 void formPractice::RecordMissedWord()
 {
-    const QString bare = CurrentWord.isEmpty() ? QString() : CurrentWord.mid(1, CurrentWord.size() - 2);
-    RecordMiss(g, bare, GivenAnswer);
+    RecordMiss(g, bareWord(), GivenAnswer);
 }
 
 void formPractice::showScores()

@@ -156,7 +156,7 @@ bool formPractice::eventFilter(QObject* watched, QEvent* event)
 
 void formPractice::EvaluateNShowFeedback(QString& wordEntered)
 {
-    const QString word = CurrentWord.mid(1, CurrentWord.size() - 2);
+    const QString word = bareWord();
     cmdRight->setEnabled(false);
     cmdLeft->setEnabled(true);
     cmdLeft->setCaption(QStringLiteral("Next"));

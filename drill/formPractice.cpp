@@ -4,7 +4,6 @@
 #include "slider/zelSlider.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Rounding.h"
 #include "toolkit/ScreenParts.h"
 #include "toolkit/Twips.h"
 #include "video/VideoDisplay.h"
@@ -114,9 +113,8 @@ formPractice::formPractice(ScreenHost& host, Global& g_, VideoDisplay& video_)
 void formPractice::Form_Load()
 {
     FillLayoutTables();
-    const auto y = static_cast<std::int16_t>(roundHalfEvenToInt(lblType->Top() / double(twips::perPixelY())));
-    const auto x = static_cast<std::int16_t>(
-        roundHalfEvenToInt((cmdRight->Left() + 1.25 * cmdRight->Width()) / double(twips::perPixelX())));
+    const auto y = static_cast<std::int16_t>(twips::toPixelsY(lblType->Top()));
+    const auto x = static_cast<std::int16_t>(twips::toPixelsX(cmdRight->Left() + 1.25 * cmdRight->Width()));
     video.OpenVideo(*this, g.VideoPath, x, y);
     video.ShowHandshape(QStringLiteral("_"));
 }

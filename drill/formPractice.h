@@ -106,6 +106,8 @@ private:
     void showNoWordsMessage();
 
     // Word choice and judging.
+    // CurrentWord without its underscores; empty before the first word.
+    QString bareWord() const;
     QString ChooseRandomWord();
     void FillChoices();
     void CheckAnswer(const QString& word, const QString& answer);
