@@ -4,7 +4,6 @@
 namespace qs {
 namespace {
 
-constexpr int kRest = 26;
 constexpr int kLetters = 26;
 constexpr int kJ = 9;
 constexpr int kZ = 25;
@@ -21,7 +20,8 @@ std::int16_t clipLength(int from, int to)
 // Lays the clips of one set end to end in the order in which the video
 // holds them: per letter k its own clip, then k-m and m-k for every later
 // letter m, then k to rest and rest to the next letter ("a" after "z").
-void layOutClipSet(Global& g)
+// Returns the frames of the whole set.
+int layOutClipSet(Global& g)
 {
     int start = 0;
     auto place = [&](int from, int to) {
@@ -35,9 +35,10 @@ void layOutClipSet(Global& g)
             place(k, m);
             place(m, k);
         }
-        place(k, kRest);
-        place(kRest, (k + 1) % kLetters);
+        place(k, RestHandshape);
+        place(RestHandshape, (k + 1) % kLetters);
     }
+    return start;
 }
 
 } // namespace
@@ -47,7 +48,7 @@ void FillStartTimes(Global& g)
     g.FramesPerLetter = 15;
 
     g.ExtraFrames.fill(0);
-    for (int i = 0; i <= kRest; ++i)
+    for (int i = 0; i <= RestHandshape; ++i)
         g.ExtraFrames[i] = 4;
     g.ExtraFrames[kJ] = 20;
     g.ExtraFrames[kZ] = 20;
@@ -56,9 +57,7 @@ void FillStartTimes(Global& g)
         row.fill(0);
     for (auto& row : g.ClipLengths)
         row.fill(0);
-    layOutClipSet(g);
-
-    g.ClipSetLength = 11776;
+    g.ClipSetLength = static_cast<std::int16_t>(layOutClipSet(g));
     g.LettersPerSecond = 30.0 / g.FramesPerLetter;
 
     g.AlphabetLetters.clear();
@@ -70,7 +69,7 @@ void FillStartTimes(Global& g)
 int HandshapeIndex(QChar character)
 {
     const int index = character.unicode() - u'a';
-    return index < 0 ? kRest : index;
+    return index < 0 ? RestHandshape : index;
 }
 
 } // namespace qs
