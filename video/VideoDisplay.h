@@ -40,6 +40,9 @@ private:
     // Sends one opening step; true when it succeeded. A failure shows the
     // error box when its code fits in 16 bits.
     bool runOpenStep(const QString& stepCode, const QString& command);
+    // One attempt at opening: the open command, then placing, time format,
+    // speed and the seek to the rest hand; false at the first failing step.
+    // VideoIsOpen is set as soon as the open command succeeds.
     bool openAttempt(Screen& parent, const QString& path, std::int16_t x, std::int16_t y);
     void send(const QString& command);
 
