@@ -176,12 +176,16 @@ private Q_SLOTS:
         d.setFirstWords({"cat", "bat", "hat", "rat", "mat"});
         d.open(2, 1);
         constexpr int misses = 10003;
-        for (int i = 0; i < misses; ++i)
+        QString missed10001;
+        for (int i = 1; i <= misses; ++i) {
             d.askAndAnswer(false);
+            if (i == 10001)
+                missed10001 = d.bare();
+        }
         QCOMPARE(d.g().NumIncorrect, misses);
         QCOMPARE(d.g().MissedWords[misses], d.bare());
         QCOMPARE(d.g().MissedAnswers[misses], d.p().GivenAnswer);
-        QVERIFY(!d.g().MissedWords[10001].isEmpty());
+        QCOMPARE(d.g().MissedWords[10001], missed10001);
         QCOMPARE(d.p().lblNumIncorrect->Caption(), QString::number(misses));
     }
 
