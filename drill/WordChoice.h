@@ -16,7 +16,8 @@ using UniformDraw = std::function<double()>;
 // The words a drill asks, as the word store holds them: entries 0 to
 // count - 1, letter case kept, nothing trimmed. An entry that the store never
 // filled (a list cut short by a failed load) reads as empty, like a blank
-// line, and is never asked.
+// line, and is never asked. A view: the table or letters it is made from
+// must outlive it.
 class WordSource {
 public:
     // The source of CurrentLevel (and CurrentCategory at levels 3 and 4).
@@ -25,6 +26,9 @@ public:
     WordSource() = default;
     WordSource(const std::vector<QString>& table, std::int32_t count);
     explicit WordSource(const QString& letters);  // one entry per letter
+    // A temporary would be gone before the first draw.
+    WordSource(std::vector<QString>&&, std::int32_t) = delete;
+    explicit WordSource(QString&&) = delete;
 
     std::int32_t count() const { return count_; }
     QString entry(std::int32_t n) const;
