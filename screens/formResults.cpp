@@ -88,7 +88,8 @@ void formResults::buildPanel()
 {
     frameResults = new Frame(this);
     frameResults->setTwipsGeometry(3840, 2880, 7092, PanelHeightWithMisses);
-    const QPalette& system = frameResults->palette();
+    // A copy: the panel's own palette changes with its back colour below.
+    const QPalette system = frameResults->palette();
     frameResults->setBackColor(system.color(QPalette::HighlightedText));
     frameResults->setAutoFillBackground(true);
     const QColor window = system.color(QPalette::Base);

@@ -160,6 +160,26 @@ private Q_SLOTS:
         QCOMPARE(p.frameResults->Width(), 7092);
     }
 
+    // The panel is drawn in the system's colours: its background in the
+    // highlight-text colour, its rows (but the white headings row) in the
+    // window colour. A palette in which the two differ shows each one
+    // landing where it belongs.
+    void thePanelTakesTheSystemsColours()
+    {
+        const QPalette before = QApplication::palette();
+        QPalette system = before;
+        system.setColor(QPalette::HighlightedText, QColor(10, 20, 30));
+        system.setColor(QPalette::Base, QColor(250, 240, 200));
+        QApplication::setPalette(system);
+        Fixture f;
+        QApplication::setPalette(before);
+        formResults& p = *f.page;
+        QCOMPARE(p.frameResults->palette().color(QPalette::Window), QColor(10, 20, 30));
+        for (Shape* row : {p.Shape2[0], p.Shape1, p.Shape3, p.Shape5, p.Shape6})
+            QCOMPARE(row->fill(), QColor(250, 240, 200));
+        QCOMPARE(p.Shape4->fill(), QColor(Qt::white));
+    }
+
     void speedIsShownToHundredthsHalvesToEven_data()
     {
         QTest::addColumn<double>("speed");
