@@ -470,14 +470,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("noPrinter");
         QTest::addColumn<bool>("startFails");
-        QTest::newRow("no default printer") << true << false;
-        QTest::newRow("printer will not start") << false << true;
-        QTest::newRow("job fails") << false << false;
+        QTest::addColumn<QString>("why");  // each failure says which it was
+        QTest::newRow("no default printer") << true << false << "this computer has no default printer";
+        QTest::newRow("printer will not start") << false << true << "could not start the document";
+        QTest::newRow("job fails") << false << false << "the print job failed";
     }
     void noPrinterOrAFailedJobIsReported()
     {
         QFETCH(bool, noPrinter);
         QFETCH(bool, startFails);
+        QFETCH(QString, why);
         Fixture f;
         RecordingPrinter& printer = *f.t.printer;
         if (noPrinter)
@@ -492,11 +494,10 @@ private Q_SLOTS:
         QCOMPARE(f.t.messages->shown.size(), size_t(1));
         const auto& box = f.t.messages->shown.front();
         QCOMPARE(box.title, QStringLiteral("Quellspan"));
-        QVERIFY(!box.text.isEmpty());
+        QVERIFY2(box.text.startsWith(QLatin1String("The results were not printed")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(why), qPrintable(box.text));
         QVERIFY(!box.yesNo);
         QCOMPARE(box.icon, MessageIcon::Error);
-        if (noPrinter)
-            QVERIFY(box.text.contains(QLatin1String("no default printer")));
         // Nothing else moved.
         QVERIFY(f.page->isShownScreen());
         QCOMPARE(f.page->lblNumWordsAttempted->Caption(), QStringLiteral("25 words"));
