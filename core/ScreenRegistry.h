@@ -23,8 +23,6 @@ public:
     explicit ScreenRegistry(ScreenHost& host) : host_(host) {}
 
     void setFactory(ScreenId id, Factory factory);
-    // Whether a screen can be made under this reference (it is registered).
-    bool canMake(ScreenId id) const { return factories_.count(id) != 0; }
 
     // The screen, created (and its Form_Load run) if this is its first touch.
     Screen& touch(ScreenId id);

@@ -1,11 +1,11 @@
 #include "screens/formHome.h"
 #include "core/Global.h"
 #include "core/LevelTables.h"
-#include "core/NumberText.h"
 #include "core/Vocabulary.h"
 #include "toolkit/Colors.h"
 #include "toolkit/ScreenParts.h"
 #include "video/ClipTable.h"
+#include "video/SpeedModel.h"
 #include "video/VideoDisplay.h"
 
 namespace qs {
@@ -47,11 +47,8 @@ void formHome::Form_Load()
     FillLevelTables(g);
     FillStartTimes(g);
     video.InitVideoSpeed();
-    if (g.screens.canMake(ScreenId::Practice)) {
-        g.screens.touch(ScreenId::Practice);  // created hidden; opens the video
-        if (g.screens.setLettersPerSecondText)
-            g.screens.setLettersPerSecondText(SpeedText(g.LettersPerSecond) + QStringLiteral(" letters per second"));
-    }
+    g.screens.touch(ScreenId::Practice);  // created hidden; opens the video
+    g.screens.setLettersPerSecondText(SpeedLabelText(g.LettersPerSecond));
     LoadVocabulary(g);
     g.Rnd.seedFromClock();
 }
@@ -64,8 +61,7 @@ void formHome::Form_Unload()
 void formHome::chooseLevel(std::int16_t level)
 {
     g.CurrentLevel = level;
-    if (g.screens.canMake(ScreenId::ChoosePracticeOrQuiz))
-        g.SwitchForm(ScreenId::Home, ScreenId::ChoosePracticeOrQuiz);
+    g.SwitchForm(ScreenId::Home, ScreenId::ChoosePracticeOrQuiz);
 }
 
 } // namespace qs
