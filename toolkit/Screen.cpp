@@ -23,28 +23,30 @@ void Screen::setCaption(const QString& caption)
         host_.setWindowTitle(caption);
 }
 
+// Read and written as the window's outer position (with its frame), the
+// coordinates move() takes, so that setting what was read moves nothing.
 int Screen::Top() const
 {
-    return host_.geometry().top() * twips::perPixelY();
+    return host_.y() * twips::perPixelY();
 }
 
 int Screen::Left() const
 {
-    return host_.geometry().left() * twips::perPixelX();
+    return host_.x() * twips::perPixelX();
 }
 
 void Screen::setTop(int twips)
 {
     const int y = twips::toPixelsY(twips);
-    if (host_.geometry().top() != y)
-        host_.move(host_.geometry().left(), y);
+    if (host_.y() != y)
+        host_.move(host_.x(), y);
 }
 
 void Screen::setLeft(int twips)
 {
     const int x = twips::toPixelsX(twips);
-    if (host_.geometry().left() != x)
-        host_.move(x, host_.geometry().top());
+    if (host_.x() != x)
+        host_.move(x, host_.y());
 }
 
 void Screen::Show()

@@ -84,6 +84,12 @@ private Q_SLOTS:
         QCOMPARE(f.t.program().host.pos(), QPoint(123, 77));  // where the learner left the window
         QCOMPARE(category.Top(), home.Top());
         QCOMPARE(category.Left(), home.Left());
+        // A screen's place moves the one window, and reads back as set.
+        category.setTop(category.Top() + 150);
+        category.setLeft(category.Left() - 30);
+        QCOMPARE(f.t.program().host.pos(), QPoint(121, 87));
+        QCOMPARE(home.Top(), 87 * 15);
+        QCOMPARE(home.Left(), 121 * 15);
     }
 
     void hiddenScreenKeepsItsControlsState()
