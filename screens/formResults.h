@@ -67,7 +67,7 @@ public:
 
     Line* Line3;
     CommandButton* cmdHelp;
-    CommandButton* cmdBack;  // caption and visibility are set by the drill screen
+    CommandButton* cmdBack;  // caption set by the drill screen; each showing shows it only while ReturningToDrill
     CommandButton* cmdPrint;
     CommandButton* cmdHome;
     CommandButton* cmdLevelHome;

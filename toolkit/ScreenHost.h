@@ -1,11 +1,9 @@
 #pragma once
+#include "toolkit/Screen.h"
 #include <QPointer>
 #include <QWidget>
-#include "toolkit/Screen.h"
 
 namespace qs {
-
-class Screen;
 
 // The program's one top-level window. Every screen is a page of it; the
 // shown page gives the window its caption. Closing the window runs the
