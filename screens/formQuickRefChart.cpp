@@ -7,7 +7,6 @@
 #include "toolkit/Twips.h"
 #include <QGuiApplication>
 #include <QPalette>
-#include <algorithm>
 
 namespace qs {
 namespace {
@@ -96,15 +95,13 @@ void formQuickRefChart::FillChartFrontView()
 
 void formQuickRefChart::FillChartBackView()
 {
-    std::array<PictureHolder*, 26> letters;
-    std::copy_n(imgBack.begin(), 26, letters.begin());
-    FillChart(letters, QStringLiteral(" Front View \r"));
+    FillChart(std::span(imgBack).first<26>(), QStringLiteral(" Front View \r"));
 }
 
 // The toggle text names the view a click will show. Its trailing carriage
 // return ends the text on an empty line, which lifts the bottom-aligned
 // label onto the blank lower third of the toggle picture.
-void formQuickRefChart::FillChart(const std::array<PictureHolder*, 26>& letters, const QString& toggleText)
+void formQuickRefChart::FillChart(std::span<PictureHolder* const, 26> letters, const QString& toggleText)
 {
     int i = 0;
     for (int r = 0; r < 4 && i < 26; ++r) {

@@ -7,6 +7,7 @@
 #include "toolkit/Screen.h"
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace qs {
 
@@ -42,7 +43,7 @@ private:
     void FillChartBackView();
     // Puts the pictures in the 26 letter cells and fills the toggle cell,
     // which stays the current cell.
-    void FillChart(const std::array<PictureHolder*, 26>& letters, const QString& toggleText);
+    void FillChart(std::span<PictureHolder* const, 26> letters, const QString& toggleText);
     void flexGrid_Click();
 
     Global& g;
