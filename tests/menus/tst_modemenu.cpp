@@ -104,8 +104,11 @@ private Q_SLOTS:
         QTest::newRow("1 quiz") << 1 << 2 << int(ScreenId::Category);
         QTest::newRow("2 chart") << 2 << 0 << int(ScreenId::QuickRefChart);
         QTest::newRow("2 practice") << 2 << 1 << int(ScreenId::Practice);
+        QTest::newRow("2 quiz") << 2 << 2 << int(ScreenId::Category);
         QTest::newRow("3 demo") << 3 << 0 << int(ScreenId::Practice);
         QTest::newRow("3 practice") << 3 << 1 << int(ScreenId::Category);
+        QTest::newRow("3 quiz") << 3 << 2 << int(ScreenId::Category);
+        QTest::newRow("4 practice") << 4 << 1 << int(ScreenId::Category);
         QTest::newRow("4 quiz") << 4 << 2 << int(ScreenId::Category);
     }
     void eachButtonSetsItsModeAndOpensItsScreen()
