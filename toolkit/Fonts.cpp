@@ -11,22 +11,12 @@ void installSubstitutes()
                                QStringList{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
 
-static QFont make(const QString& family, double points, bool bold)
+QFont comicSans(double points, bool bold)
 {
-    QFont f(family);
+    QFont f(QStringLiteral("Comic Sans MS"));
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
-}
-
-QFont comicSans(double points, bool bold)
-{
-    return make(QStringLiteral("Comic Sans MS"), points, bold);
-}
-
-QFont courierNew(double points, bool bold)
-{
-    return make(QStringLiteral("Courier New"), points, bold);
 }
 
 } // namespace qs::fonts

@@ -8,6 +8,5 @@ namespace qs::fonts {
 void installSubstitutes();
 
 QFont comicSans(double points, bool bold = false);
-QFont courierNew(double points, bool bold = false);
 
 } // namespace qs::fonts

@@ -3,7 +3,7 @@
 
 namespace qs {
 
-Shape::Shape(QWidget* parent, Kind kind) : TwipsWidget<QWidget>(parent), kind_(kind)
+Shape::Shape(QWidget* parent) : TwipsWidget<QWidget>(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -11,16 +11,10 @@ Shape::Shape(QWidget* parent, Kind kind) : TwipsWidget<QWidget>(parent), kind_(k
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, kind_ != Kind::Rectangle);
     p.setPen(borderWidth_ > 0 && border_.isValid() ? QPen(border_, borderWidth_) : QPen(Qt::NoPen));
     p.setBrush(fill_.isValid() ? QBrush(fill_) : QBrush(Qt::NoBrush));
     const qreal inset = borderWidth_ / 2.0;
-    const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    switch (kind_) {
-    case Kind::Rectangle: p.drawRect(r); break;
-    case Kind::RoundedRectangle: p.drawRoundedRect(r, 8, 8); break;
-    case Kind::Oval: p.drawEllipse(r); break;
-    }
+    p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 } // namespace qs

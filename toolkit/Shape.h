@@ -4,24 +4,20 @@
 
 namespace qs {
 
-// A drawn shape: a rectangle or a rounded rectangle, filled or not, with a
-// border of a given colour and width in pixels.
+// A drawn rectangle, filled or not, with a border of a given colour and
+// width in pixels.
 class Shape : public TwipsWidget<QWidget> {
     Q_OBJECT
 public:
-    enum class Kind { Rectangle, RoundedRectangle, Oval };
-    explicit Shape(QWidget* parent, Kind kind = Kind::Rectangle);
-    void setKind(Kind kind) { kind_ = kind; update(); }
+    explicit Shape(QWidget* parent);
     void setFill(const QColor& colour) { fill_ = colour; update(); }   // invalid colour: transparent
     void setBorder(const QColor& colour, int widthPixels = 1) { border_ = colour; borderWidth_ = widthPixels; update(); }
     QColor fill() const { return fill_; }
-    Kind kind() const { return kind_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    Kind kind_;
     QColor fill_;
     QColor border_ = Qt::black;
     int borderWidth_ = 1;
