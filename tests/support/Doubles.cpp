@@ -5,20 +5,27 @@ namespace qs::test {
 void ScriptedMessageBoxes::showMessage(const QString& title, const QString& text, MessageIcon icon)
 {
     shown.push_back({title, text, icon, false});
-    if (onShow)
-        onShow(shown.back());
+    notify();
 }
 
 bool ScriptedMessageBoxes::askYesNo(const QString& title, const QString& text)
 {
     shown.push_back({title, text, MessageIcon::None, true});
-    if (onShow)
-        onShow(shown.back());
+    notify();
     if (answers.empty())
         return true;
     const bool answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+void ScriptedMessageBoxes::notify()
+{
+    // A copy: a handler that shows a further box grows the list under a reference.
+    if (onShow) {
+        const Shown box = shown.back();
+        onShow(box);
+    }
 }
 
 std::uint32_t RecordingMediaDevice::sendString(const QByteArray& command)

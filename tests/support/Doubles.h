@@ -31,6 +31,9 @@ public:
     std::vector<Shown> shown;
     std::deque<bool> answers;
     std::function<void(const Shown&)> onShow;  // runs while the box is "open"
+
+private:
+    void notify();
 };
 
 class BeepCounter final : public Beeper {
