@@ -149,11 +149,6 @@ QSize FrameSource::frameSize() const
     return QSize(d->codec->width, d->codec->height);
 }
 
-std::int64_t FrameSource::currentFrame() const
-{
-    return d->current;
-}
-
 bool FrameSource::decodeFrame(std::int64_t n)
 {
     if (n < 0 || (d->count >= 0 && n >= d->count))

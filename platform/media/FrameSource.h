@@ -29,8 +29,6 @@ public:
     // frame cannot be decoded (outside the video, a damaged file); the
     // source then holds no current frame.
     bool decodeFrame(std::int64_t n);
-    // The current frame's number, -1 when there is none.
-    std::int64_t currentFrame() const;
     // The current frame scaled to the size, or a null image when there is none.
     QImage picture(QSize size);
 
