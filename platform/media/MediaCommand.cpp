@@ -134,8 +134,6 @@ void parseSet(Reader& r, MediaCommand& c)
             r.expect(QLatin1StringView("format"));
             if (r.take(QLatin1StringView("frames")))
                 c.setsFrameFormat = true;
-            else if (r.take(QLatin1StringView("milliseconds")) || r.take(QLatin1StringView("ms")))
-                r.fail(MediaError::UnsupportedTimeFormat);
             else
                 r.fail(r.atEnd() ? MediaError::MissingParameter : MediaError::UnsupportedTimeFormat);
         } else if (r.take(QLatin1StringView("speed"))) {

@@ -56,6 +56,7 @@ private Q_SLOTS:
         QCOMPARE(p.command.speed.value_or(0), 4750);
 
         p = parseMediaCommand("seek animation to 11761");
+        QCOMPARE(p.error, MediaError::None);
         QCOMPARE(p.command.verb, MediaVerb::Seek);
         QCOMPARE(p.command.to.value_or(-1), 11761);
 
@@ -91,6 +92,8 @@ private Q_SLOTS:
                                              << MediaError::BadNumber;
         QTest::newRow("time format ms") << QByteArray("set animation time format milliseconds")
                                         << MediaError::UnsupportedTimeFormat;
+        QTest::newRow("time format, none named") << QByteArray("set animation time format")
+                                                 << MediaError::MissingParameter;
         QTest::newRow("set nothing") << QByteArray("set animation") << MediaError::MissingParameter;
         QTest::newRow("speed not a number") << QByteArray("set animation speed fast") << MediaError::BadNumber;
         QTest::newRow("play, unknown word") << QByteArray("play animation from 1 until 4")
