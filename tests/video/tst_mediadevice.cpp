@@ -3,8 +3,10 @@
 #include "platform/media/MediaErrors.h"
 #include "platform/media/VideoWidget.h"
 #include "support/FrameNumberVideo.h"
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace qs;
@@ -22,6 +24,37 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
+
+// The frames a video window paints, in order, each once: a repaint of a
+// frame already painted is left out.
+class PaintedFrames final : public QObject {
+public:
+    explicit PaintedFrames(VideoWidget* widget) : widget_(widget), seen_(widget->framesShown())
+    {
+        widget_->installEventFilter(this);
+    }
+    QList<int> frames;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && widget_->framesShown() != seen_) {
+            seen_ = widget_->framesShown();
+            frames << readFrameNumber(widget_->currentImage());
+        }
+        return false;
+    }
+
+private:
+    VideoWidget* widget_;
+    std::int64_t seen_;
+};
+
+// The length of a play of these frames at the speed, in nanoseconds.
+qint64 nominalNanoseconds(int from, int to, int speed)
+{
+    return qint64((to - from + 1) * 1e9 / (30.0 * speed / 1000.0));
+}
 
 // A device with the test video open under "animation" in a shown parent window.
 struct Device {
@@ -133,9 +166,49 @@ private Q_SLOTS:
         if (seekFirst >= 0)
             QCOMPARE(d.send("seek animation to " + QByteArray::number(seekFirst)), 0u);
         QCOMPARE(d.send("set animation speed " + QByteArray::number(speed)), 0u);
+        PaintedFrames painted(d.widget());
+        QElapsedTimer clock;
+        clock.start();
         QCOMPARE(d.send("play animation from " + QByteArray::number(from) + " to " + QByteArray::number(to) + " wait"),
                  0u);
+        const qint64 took = clock.nsecsElapsed();
         QCOMPARE(d.shownFrame(), to);
+        // Forward only and inside the range; a frame may be dropped, never shown late.
+        for (qsizetype i = 0; i < painted.frames.size(); ++i) {
+            QVERIFY2(painted.frames[i] >= from && painted.frames[i] <= to, qPrintable(QString::number(painted.frames[i])));
+            QVERIFY(i == 0 || painted.frames[i] > painted.frames[i - 1]);
+        }
+        // It waits out the last frame's period, however fast the machine.
+        QVERIFY2(took >= nominalNanoseconds(from, to, speed) - 1000000, qPrintable(QString::number(took)));
+    }
+
+    // Each frame's period at this speed is far longer than its decoding, so
+    // only a play that skips to its end shows none of the frames between.
+    void aSlowPlayShowsTheFramesBetween()
+    {
+        Device d(video_);
+        QCOMPARE(d.send("seek animation to 20"), 0u);
+        QCOMPARE(d.send("set animation speed 250"), 0u);
+        PaintedFrames painted(d.widget());
+        QCOMPARE(d.send("play animation from 20 to 25 wait"), 0u);
+        QVERIFY(!painted.frames.isEmpty());
+        QCOMPARE(painted.frames.last(), 25);
+        QVERIFY2(painted.frames.size() > 1, "only the last frame was shown");
+    }
+
+    // A close that runs while the play waits (a timer of the program's) ends
+    // the play at once, and the play touches nothing of the closed video.
+    void aCloseWhileAPlayWaitsEndsThePlay()
+    {
+        Device d(video_);
+        QCOMPARE(d.send("set animation speed 250"), 0u);
+        QTimer::singleShot(100, [&d] { QCOMPARE(d.send("close animation"), 0u); });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(d.send("play animation from 0 to " + QByteArray::number(kFrames - 1) + " wait"), 0u);
+        QVERIFY(clock.nsecsElapsed() < nominalNanoseconds(0, kFrames - 1, 250));
+        QVERIFY(!d.widget());
+        QCOMPARE(d.send("seek animation to 1"), errorCode(MediaError::NotOpen));
     }
 
     void aBackwardRangePlaysNothing()
