@@ -85,6 +85,8 @@ bool FrameNumberVideo::write(const QString& path, QString* error) const
     ffmpeg::OutputPtr output(raw);
 
     ffmpeg::CodecPtr encoder(avcodec_alloc_context3(codec));
+    if (!encoder)
+        return fail("cannot allocate the encoder");
     encoder->width = width;
     encoder->height = height;
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -110,6 +112,8 @@ bool FrameNumberVideo::write(const QString& path, QString* error) const
 
     ffmpeg::FramePtr frame(av_frame_alloc());
     ffmpeg::PacketPtr packet(av_packet_alloc());
+    if (!frame || !packet)
+        return fail("cannot allocate a frame");
     frame->format = encoder->pix_fmt;
     frame->width = width;
     frame->height = height;
