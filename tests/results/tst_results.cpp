@@ -1,6 +1,7 @@
 // The results page: its fill, its buttons, the coupled lists and the
 // printout as the recording printer receives it.
 #include "screens/formResults.h"
+#include "support/QuizScores.h"
 #include "support/TestProgram.h"
 #include <QScrollBar>
 #include <QtTest>
@@ -9,8 +10,6 @@ using namespace qs;
 using namespace qs::test;
 
 namespace {
-
-using Misses = QList<QPair<QString, QString>>;  // missed word, answer given
 
 // A started program whose mode menu is a bare screen, so that what the level
 // button leaves behind is seen before any handler of the menu changes it.
@@ -32,16 +31,7 @@ struct Fixture {
 
     void setScores(int attempted, int correct, const Misses& misses, double speed = 2)
     {
-        g.NumWordsAttempted = attempted;
-        g.NumCorrect = correct;
-        g.NumIncorrect = int(misses.size());
-        g.MissedWords.assign(misses.size() + 1, QString());
-        g.MissedAnswers.assign(misses.size() + 1, QString());
-        for (int k = 1; k <= misses.size(); ++k) {
-            g.MissedWords[k] = misses[k - 1].first;
-            g.MissedAnswers[k] = misses[k - 1].second;
-        }
-        g.AverageSpeed = speed;
+        setQuizScores(g, attempted, correct, misses, speed);
     }
 
     // What the drill screen does: Back's caption and visibility, the fill,

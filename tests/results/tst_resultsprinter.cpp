@@ -3,6 +3,7 @@
 // the PDF that comes out is read back with poppler's tools.
 #include "platform/print/Printer.h"
 #include "screens/formResults.h"
+#include "support/QuizScores.h"
 #include "support/TestProgram.h"
 #include <QDateTime>
 #include <QDir>
@@ -318,7 +319,7 @@ class ResultsPrinterTest final : public QObject {
 
     // Prints the page as the learner does and returns the PDF that the queue
     // made of it (removed again at the end of the test).
-    QString printAndCollect(int attempted, int correct, const QList<QPair<QString, QString>>& misses, double speed)
+    QString printAndCollect(int attempted, int correct, const Misses& misses, double speed)
     {
         TestProgram t;
         t.program().platform.printer = makeRealPrinter();
@@ -327,16 +328,7 @@ class ResultsPrinterTest final : public QObject {
         Global& g = t.g();
         g.CurrentLevel = 3;
         g.CurrentMode = 2;
-        g.NumWordsAttempted = attempted;
-        g.NumCorrect = correct;
-        g.NumIncorrect = int(misses.size());
-        g.MissedWords.assign(misses.size() + 1, QString());
-        g.MissedAnswers.assign(misses.size() + 1, QString());
-        for (int k = 1; k <= misses.size(); ++k) {
-            g.MissedWords[k] = misses[k - 1].first;
-            g.MissedAnswers[k] = misses[k - 1].second;
-        }
-        g.AverageSpeed = speed;
+        setQuizScores(g, attempted, correct, misses, speed);
         auto& page = t.screen<formResults>(ScreenId::Results);
         page.FillResultsPage();
         g.SwitchForm(ScreenId::Home, ScreenId::Results);
@@ -399,7 +391,7 @@ private Q_SLOTS:
 
     void missesPrintOnColumnsOverSeveralPages()
     {
-        QList<QPair<QString, QString>> misses;
+        Misses misses;
         for (int i = 1; i <= 120; ++i)
             misses << qMakePair(QStringLiteral("word%1").arg(i, 3, 10, QLatin1Char('0')),
                                 QStringLiteral("answer%1").arg(i, 3, 10, QLatin1Char('0')));
