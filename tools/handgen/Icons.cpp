@@ -1,5 +1,6 @@
 #include "Icons.h"
 #include "Chart.h"
+#include <algorithm>
 
 namespace handgen {
 namespace {
@@ -81,13 +82,15 @@ Image speedRail()
     return rail;
 }
 
-MaskedImage windowIcon()
+MaskedImage windowIcon(int size)
 {
-    MaskedImage icon = blank(32);
-    icon.image = handPicture(1, false, 32, 32);
-    for (int i = 0; i < 32; ++i) {
-        icon.image.at(i, 0) = icon.image.at(i, 31) = icon.image.at(0, i) = icon.image.at(31, i) = Rgb{60, 60, 110};
-    }
+    MaskedImage icon = blank(size);
+    icon.image = handPicture(1, false, size, size);
+    for (int b = 0; b < std::max(1, size / 32); ++b)
+        for (int i = 0; i < size; ++i) {
+            icon.image.at(i, b) = icon.image.at(i, size - 1 - b) = icon.image.at(b, i) =
+                icon.image.at(size - 1 - b, i) = Rgb{60, 60, 110};
+        }
     return icon;
 }
 

@@ -15,7 +15,8 @@ MaskedImage speedThumbIcon();
 // The drill screen's slider rail, a green tube 540 by 10.
 Image speedRail();
 
-// The window icon: a hand on the chart's background, 32 by 32.
-MaskedImage windowIcon();
+// The window icon: a hand on the chart's background, 32 by 32; at other
+// sizes the same picture rendered anew, its border as thick in proportion.
+MaskedImage windowIcon(int size = 32);
 
 } // namespace handgen

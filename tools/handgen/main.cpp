@@ -2,6 +2,7 @@
 // <program folder>/resources and the letter video into <program
 // folder>/animation.avi.
 #include "Animation.h"
+#include "AppIcons.h"
 #include "ContactSheet.h"
 #include "PictureFiles.h"
 #include "QtImage.h"
@@ -52,12 +53,17 @@ int main(int argc, char* argv[])
     const QCommandLineOption still(QStringLiteral("frame"),
                                    QStringLiteral("Write frames of the clip set as PNG files (frame,frame,...)."),
                                    QStringLiteral("frames"));
-    parser.addOptions({out, pictures, video, draft, threads, sheet, still});
+    const QCommandLineOption appIcons(QStringLiteral("app-icons"),
+                                      QStringLiteral("Write the program's desktop icons into an icon theme folder."),
+                                      QStringLiteral("folder"));
+    parser.addOptions({out, pictures, video, draft, threads, sheet, still, appIcons});
     parser.process(app);
 
     try {
         if (parser.isSet(sheet) && !handgen::contactSheet().save(parser.value(sheet)))
             throw std::runtime_error("cannot write " + parser.value(sheet).toStdString());
+        if (parser.isSet(appIcons))
+            handgen::writeAppIcons(parser.value(appIcons).toStdString());
         if (parser.isSet(still)) {
             for (const QString& n : parser.value(still).split(QLatin1Char(','))) {
                 const QString file = QStringLiteral("frame_%1.png").arg(n.toInt(), 5, 10, QLatin1Char('0'));
