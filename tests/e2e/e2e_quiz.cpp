@@ -12,6 +12,7 @@
 #include "screens/formHome.h"
 #include "screens/formResults.h"
 #include "support/Doubles.h"
+#include "support/ImageDifference.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Resources.h"
 #include "video/ClipTable.h"
@@ -28,26 +29,9 @@
 #include <memory>
 
 using namespace qs;
+using qs::test::meanDifference;
 
 namespace {
-
-// The mean difference of two pictures of one size, per colour channel, 0 to 255.
-double meanDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 255.0;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col]))
-                 + std::abs(qBlue(p[col]) - qBlue(q[col]));
-    }
-    return sum / (3.0 * x.width() * x.height());
-}
 
 // The part of the X screen where the widget stands, as the server shows it.
 QImage onScreen(const QWidget& w)
@@ -56,16 +40,17 @@ QImage onScreen(const QWidget& w)
     return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w.width(), w.height()).toImage();
 }
 
-// The whole X screen, saved only when QUELLSPAN_SCREENSHOTS names a folder
-// (docs/screenshots holds the ones kept), so a test run leaves the tree alone.
-bool saveScreenshot(const QString& name)
+// The window as the X server shows it, saved only when QUELLSPAN_SCREENSHOTS
+// names a folder (docs/screenshots holds the ones kept), so a test run
+// leaves the tree alone.
+bool saveScreenshot(const QWidget& window, const QString& name)
 {
     const QString folder = qEnvironmentVariable("QUELLSPAN_SCREENSHOTS");
     if (folder.isEmpty())
         return true;
     QDir().mkpath(folder);
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    return !screen.isNull() && screen.save(folder + QLatin1Char('/') + name);
+    const QImage shot = onScreen(window);
+    return !shot.isNull() && shot.save(folder + QLatin1Char('/') + name);
 }
 
 // Lets the X server draw what the program asked for.
@@ -154,6 +139,8 @@ private Q_SLOTS:
         QCOMPARE(program->host.windowTitle(), QStringLiteral("Quellspan by Tolvane"));
         QVERIFY(g.VideoIsOpen);
         QCOMPARE(processEnd->ends, 0);
+        letScreenSettle();
+        QVERIFY(saveScreenshot(program->host, QStringLiteral("e2e_home.png")));
 
         // The rest handshape as the device shows it at frame 11761, the
         // first frame of the clip from rest to "a" (start-up played on to 11762).
@@ -246,7 +233,7 @@ private Q_SLOTS:
             qInfo("%s: %lld frames shown, last one %.2f from rest, %.2f at the farthest, %.2f off on screen",
                   qPrintable(word), static_cast<long long>(video->framesShown() - before), fromRest, farthestFromRest, drawn);
             if (question == 1)
-                QVERIFY(saveScreenshot(QStringLiteral("e2e_drill.png")));
+                QVERIFY(saveScreenshot(program->host, QStringLiteral("e2e_drill.png")));
 
             // Right, wrong, right.
             const bool right = question != 2;
@@ -285,7 +272,7 @@ private Q_SLOTS:
         QVERIFY(!drill.isVisible());
         QVERIFY(!results.cmdBack->isVisible());
         letScreenSettle();
-        QVERIFY(saveScreenshot(QStringLiteral("e2e_results.png")));
+        QVERIFY(saveScreenshot(program->host, QStringLiteral("e2e_results.png")));
         QCOMPARE(processEnd->ends, 0);
     }
 };
