@@ -4,6 +4,7 @@
 #include "DrillFixture.h"
 #include "screens/formResults.h"
 #include "slider/zelSlider.h"
+#include "support/WindowInput.h"
 #include <QKeyEvent>
 
 using namespace qs;
@@ -527,6 +528,22 @@ private Q_SLOTS:
         QCOMPARE(p.txtEnter->Text(), QStringLiteral("k"));
         QCOMPARE(d.g().RepeatCount, 1);  // the click on "Repeat" replayed the word
         QCOMPARE(plays, 2 * playsOfTheWord);
+    }
+
+    // An option takes a press anywhere in its rectangle, far past the end
+    // of its short caption too.
+    void anOptionTakesAPressAnywhereInItsRectangle()
+    {
+        Cycle d(2, 1);
+        QVERIFY(windowReady(&d.p()));
+        d.play();
+        OptionButton* answer = d.p().Option1[static_cast<std::size_t>(d.optionOf(d.bare()))];
+        const QPoint farRight(answer->width() - 2, answer->height() - 2);
+        QVERIFY(answer->fontMetrics().horizontalAdvance(answer->Caption()) < answer->width() / 2);
+        clickThroughWindow(answer, farRight);
+        QVERIFY(answer->Value());
+        QVERIFY(d.g().Answered);
+        QCOMPARE(d.g().NumCorrect, 1);
     }
 
     void flashNBeepSwapsTheColoursWhileItBeeps()
