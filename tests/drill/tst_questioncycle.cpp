@@ -125,6 +125,32 @@ private Q_SLOTS:
         QVERIFY(forced > 0);  // "at", "cat" and "dog" have too few words that fit
     }
 
+    // A category of cat and dog: neither ends in the other's last letter, so
+    // the other word is forced, once; the two options left over stay hidden
+    // and nothing shows in their place.
+    void aSmallListShowsEachWordOnce()
+    {
+        Drill d;
+        d.setCategory({"cat", "dog"});
+        d.open(3, 1);
+        for (int question = 0; question < 4; ++question) {
+            d.play();
+            QStringList shown;
+            for (OptionButton* o : d.p().Option1)
+                if (o->Visible())
+                    shown << o->Caption();
+            shown.sort();
+            QCOMPARE(shown, (QStringList{"cat", "dog"}));
+            for (std::size_t i = 2; i < 4; ++i) {
+                OptionButton* hidden = d.p().Option1[i];
+                QVERIFY(!hidden->Visible());
+                const QImage place = d.p().grab(hidden->geometry()).toImage();
+                QCOMPARE(place.pixel(place.rect().center()), QColor(192, 192, 255).rgb());
+            }
+            d.choose(d.optionOf(d.bare()));
+        }
+    }
+
     void aTypedAnswerIsAwaitedThenJudged_data()
     {
         QTest::addColumn<int>("level");
