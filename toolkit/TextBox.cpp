@@ -103,18 +103,19 @@ void TextBox::typeKey(int keyAscii)
         backspace();
         return;
     }
-    if (isControlCode(code))
+    if (isControlCode(code) || code > 0xFFFF)
         return;
-    const auto character = static_cast<char32_t>(code);
-    insert(QString::fromUcs4(&character, 1));
+    insert(QString(QChar(code)));
 }
 
-// Each printable character of the text in turn, as its own key press.
+// Each printable character of the text in turn, as its own key press. The
+// filter takes 16-bit codes: a character beyond them comes as the
+// replacement character, which stands for no key a filter takes.
 void TextBox::typeText(const QString& text)
 {
     for (const char32_t c : text.toUcs4())
         if (QChar::isPrint(c))
-            typeKey(static_cast<int>(c));
+            typeKey(c > 0xFFFF ? QChar::ReplacementCharacter : static_cast<int>(c));
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)

@@ -9,7 +9,8 @@ namespace qs {
 // character reaches the filter before the box, as its character code: the
 // printable characters, Enter (13), Backspace (8), Escape (27) and what Ctrl
 // makes of a key (Ctrl+A to Ctrl+Z 1 to 26, Ctrl+Enter 10, Ctrl+Backspace
-// 127). The filter may change the code or set it to 0 to drop the key. A
+// 127). The filter may change the code or set it to 0 to drop the key.
+// Enter that passes raises returnPressed, Backspace deletes; any other
 // control character that passes puts nothing in the box. Keys that type no
 // character (arrows, Delete, Home, End) edit the box without the filter.
 //
