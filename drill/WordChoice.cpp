@@ -126,29 +126,36 @@ Choices FillChoices(const WordSource& source, const QString& answer, const Unifo
     const char16_t answerLast = lastCode(answer);
     const int others = distinctOthers(source, answer, 4);
 
+    // With fewer than four other words, each of them can have an option of
+    // its own and none is offered twice: a forced word is then passed over
+    // like an accepted one, and the drawing stops once every other word
+    // stands in an option. With four or more a forced word may stand twice.
+    const bool fewWords = others < 4;
     int tolerance = 1;
     int draws = 0;
     int widenings = 0;
     int filled = 0;
     QSet<QString> acceptedChoices;
-    // Every draw is skipped once all other words are accepted, so the
-    // drawing stops there.
-    while (filled < 4 && acceptedChoices.size() < others) {
+    QSet<QString> standing;  // every distractor placed, accepted or forced
+    while (filled < 4 && !(fewWords && standing.size() >= others)) {
         ++draws;
         const QString word = ChooseRandomWord(source, next).value_or(QStringLiteral("__"));
         const QString candidate = word.mid(1, word.size() - 2);
-        if (candidate == answer || acceptedChoices.contains(candidate))
+        if (candidate == answer || acceptedChoices.contains(candidate) || (fewWords && standing.contains(candidate)))
             continue;
         if (IsLengthClose(answer.size(), candidate.size(), tolerance) &&
             IsSameLetter(lastCode(candidate), answerLast)) {
             c.captions[static_cast<std::size_t>(filled++)] = candidate;
             acceptedChoices.insert(candidate);
+            standing.insert(candidate);
         } else if (draws > 500) {
             draws = 0;
             ++tolerance;
             ++widenings;
-            if (widenings > 5)
+            if (widenings > 5) {
                 c.captions[static_cast<std::size_t>(filled++)] = candidate;  // forced
+                standing.insert(candidate);
+            }
         }
     }
 

@@ -67,9 +67,10 @@ struct Choices {
 // random place. Distractors end in the answer's last letter (case counts) and
 // are within a length tolerance of it that widens by one after more than 500
 // draws without a fit; from the sixth widening on a misfit is taken as it is.
-// When the source has fewer than four distinct words besides the answer and
-// all of them are taken, the drawing stops and the answer joins the options
-// filled so far.
+// When the source has fewer than four distinct words besides the answer,
+// each of them stands in one option at most, accepted or forced, and once all
+// of them stand the drawing stops and the answer joins the options filled so
+// far; the options left over stay empty.
 Choices FillChoices(const WordSource& source, const QString& answer, const UniformDraw& next);
 
 } // namespace qs

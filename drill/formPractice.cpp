@@ -2,6 +2,7 @@
 #include "core/Global.h"
 #include "slider/SpeedSliderProperties.h"
 #include "slider/zelSlider.h"
+#include "toolkit/BoxFlash.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ScreenParts.h"
@@ -105,6 +106,8 @@ formPractice::formPractice(ScreenHost& host, Global& g_, VideoDisplay& video_)
     for (int i = 0; i < 4; ++i)
         connect(Option1[static_cast<std::size_t>(i)], &OptionButton::Click, this, [this, i] { Option1_Click(i); });
     txtEnter->keyPress = [this](int& keyAscii) { txtEnter_KeyPress(keyAscii); };
+    // The answer box takes text only through its key filter.
+    txtEnter->pasteRefused = [this] { FlashNBeep(*txtEnter); };
 }
 
 // Creation: the layout tables, then the video window beside the column of
@@ -180,14 +183,7 @@ bool formPractice::IsMultipleChoice() const
 
 void formPractice::FlashNBeep(TextBox& box)
 {
-    const QColor back = box.BackColor();
-    const QColor fore = box.ForeColor();
-    box.setBoxColors(fore, back);
-    box.repaint();
-    for (int i = 0; i < 300; ++i)
-        g.platform.beeper->beep();
-    box.setBoxColors(back, fore);
-    box.repaint();
+    flashAndBeep(box, *g.platform.beeper, *g.platform.sleeper);
 }
 
 } // namespace qs

@@ -39,7 +39,8 @@ public:
     // letter: returns the key to pass on, 0 to drop it.
     int ProcessAlphabetKeyPress(int& KeyAscii);
     // Refuses a key or an empty entry: swaps the box's background and text
-    // colours, beeps 300 times and swaps them back.
+    // colours, beeps 300 times and swaps them back, the swap held long
+    // enough to be seen.
     void FlashNBeep(TextBox& box);
 
     Label* lblTitle;

@@ -4,8 +4,12 @@
 
 namespace qs {
 
-// A push button in the graphical style: its background colour shows. A
-// caption may mark its access key with "&" ("&Play"). Click is Qt's clicked().
+// A push button in the graphical style: a flat face in its background colour
+// inside a raised 3D edge of the palette's light and dark colours, sunken
+// while it is held down, a dotted focus mark while it has the focus and an
+// engraved grey caption while it is disabled. The caption is centred and
+// wraps at blanks; it may mark its access key with "&" ("&Play"). Click is
+// Qt's clicked().
 class CommandButton : public TwipsWidget<QPushButton> {
     Q_OBJECT
 public:
@@ -15,6 +19,9 @@ public:
     // The graphical style's background colour.
     void setButtonColor(const QColor& colour);
     QColor buttonColor() const { return palette().color(QPalette::Button); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace qs

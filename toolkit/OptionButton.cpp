@@ -11,6 +11,11 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption)
     });
 }
 
+bool OptionButton::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
 void OptionButton::setValue(bool selected)
 {
     if (selected) {

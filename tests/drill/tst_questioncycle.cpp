@@ -4,6 +4,7 @@
 #include "DrillFixture.h"
 #include "screens/formResults.h"
 #include "slider/zelSlider.h"
+#include "support/WindowInput.h"
 #include <QKeyEvent>
 
 using namespace qs;
@@ -122,6 +123,32 @@ private Q_SLOTS:
             d.choose(d.optionOf(answer));
         }
         QVERIFY(forced > 0);  // "at", "cat" and "dog" have too few words that fit
+    }
+
+    // A category of cat and dog: neither ends in the other's last letter, so
+    // the other word is forced, once; the two options left over stay hidden
+    // and nothing shows in their place.
+    void aSmallListShowsEachWordOnce()
+    {
+        Drill d;
+        d.setCategory({"cat", "dog"});
+        d.open(3, 1);
+        for (int question = 0; question < 4; ++question) {
+            d.play();
+            QStringList shown;
+            for (OptionButton* o : d.p().Option1)
+                if (o->Visible())
+                    shown << o->Caption();
+            shown.sort();
+            QCOMPARE(shown, (QStringList{"cat", "dog"}));
+            for (std::size_t i = 2; i < 4; ++i) {
+                OptionButton* hidden = d.p().Option1[i];
+                QVERIFY(!hidden->Visible());
+                const QImage place = d.p().grab(hidden->geometry()).toImage();
+                QCOMPARE(place.pixel(place.rect().center()), QColor(192, 192, 255).rgb());
+            }
+            d.choose(d.optionOf(d.bare()));
+        }
     }
 
     void aTypedAnswerIsAwaitedThenJudged_data()
@@ -527,6 +554,22 @@ private Q_SLOTS:
         QCOMPARE(p.txtEnter->Text(), QStringLiteral("k"));
         QCOMPARE(d.g().RepeatCount, 1);  // the click on "Repeat" replayed the word
         QCOMPARE(plays, 2 * playsOfTheWord);
+    }
+
+    // An option takes a press anywhere in its rectangle, far past the end
+    // of its short caption too.
+    void anOptionTakesAPressAnywhereInItsRectangle()
+    {
+        Cycle d(2, 1);
+        QVERIFY(windowReady(&d.p()));
+        d.play();
+        OptionButton* answer = d.p().Option1[static_cast<std::size_t>(d.optionOf(d.bare()))];
+        const QPoint farRight(answer->width() - 2, answer->height() - 2);
+        QVERIFY(answer->fontMetrics().horizontalAdvance(answer->Caption()) < answer->width() / 2);
+        clickThroughWindow(answer, farRight);
+        QVERIFY(answer->Value());
+        QVERIFY(d.g().Answered);
+        QCOMPARE(d.g().NumCorrect, 1);
     }
 
     void flashNBeepSwapsTheColoursWhileItBeeps()

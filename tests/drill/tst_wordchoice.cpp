@@ -159,9 +159,22 @@ private Q_SLOTS:
         // puts the answer in place 1.
         QTest::newRow("all forced") << QStringList{"dog", "pig", "hen", "cow"} << "cat"
                                     << QStringList{"pig", "cat", "cow", "dog"} << 4510;
-        // Forced options may repeat a word.
-        QTest::newRow("forced twice over") << QStringList{"dog", "pig"} << "cat"
-                                           << QStringList{"pig", "dog", "pig", "cat"} << 4510;
+        // With fewer than four other words, a forced word that already
+        // stands is passed over and counts towards the stop: each stands
+        // once and the options left over stay empty. Here draws 3006 and
+        // 3507 force entries 1 and 0; draw 3508 puts the answer in place 2.
+        QTest::newRow("two failing words") << QStringList{"dog", "pig"} << "cat"
+                                           << QStringList{"pig", "dog", "cat", ""} << 3508;
+        // Every other draw is the answer, which is skipped, so a failing draw
+        // widens only after 502: dog is forced with draw 3012.
+        QTest::newRow("a two-word list failing the letter test") << QStringList{"cat", "dog"} << "cat"
+                                                                 << QStringList{"cat", "dog", "", ""} << 3013;
+        // bat fits with draw 2, dog is forced with draw 3006.
+        QTest::newRow("a mixed three-word list") << QStringList{"cat", "bat", "dog"} << "cat"
+                                                 << QStringList{"cat", "dog", "bat", ""} << 3007;
+        // Neither cat nor bat ends in g: both forced, with draws 3007 and 3509.
+        QTest::newRow("a mixed three-word list, asking the misfit") << QStringList{"cat", "bat", "dog"} << "dog"
+                                                                    << QStringList{"cat", "bat", "dog", ""} << 3510;
         // Eight letters against three fit at tolerance 5, after the fourth
         // widening (draw 2004); then every other word is taken and the
         // answer joins in one of two places (draw 2006).
@@ -182,9 +195,9 @@ private Q_SLOTS:
         QCOMPARE(*next.calls, draws);
     }
 
-    // Fewer than four other words, all of which fit: the drawing stops once
-    // they are taken, the rest of the options stay empty, the answer is there
-    // once.
+    // Fewer than four other words: the drawing stops once each stands in an
+    // option, the rest of the options stay empty, no word stands twice and
+    // the answer is there once.
     void aSmallSourceEnds_data()
     {
         QTest::addColumn<QStringList>("words");
@@ -194,6 +207,10 @@ private Q_SLOTS:
         QTest::newRow("one other word") << QStringList{"cat", "bat", "bat", ""} << 2;
         QTest::newRow("three other words") << QStringList{"cat", "bat", "hat", "rat"} << 4;
         QTest::newRow("another case is another word") << QStringList{"cat", "Cat"} << 2;
+        // Words that fail the letter test stand only as forced options, once each.
+        QTest::newRow("one other word, another last letter") << QStringList{"cat", "dog"} << 2;
+        QTest::newRow("one word that fits, one that does not") << QStringList{"cat", "bat", "dog"} << 3;
+        QTest::newRow("three words, none fitting") << QStringList{"cat", "dog", "pig", "hen"} << 4;
     }
     void aSmallSourceEnds()
     {
@@ -210,6 +227,23 @@ private Q_SLOTS:
             for (int i = shown; i < 4; ++i)
                 QVERIFY(c.captions[static_cast<std::size_t>(i)].isEmpty());
         }
+    }
+
+    // Four or more other words: forced options are taken as drawn, so the
+    // same word may stand in two of them.
+    void forcedOptionsMayRepeatAmongFourOrMore()
+    {
+        const std::vector<QString> table = {QStringLiteral("cat"), QStringLiteral("bat"), QStringLiteral("dog"),
+                                            QStringLiteral("pig"), QStringLiteral("hen"), QStringLiteral("cow")};
+        const WordSource source(table, 6);
+        int repeats = 0;
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            const Choices c = FillChoices(source, QStringLiteral("cat"), seeded(seed));
+            QCOMPARE(c.shown, 4);
+            QStringList captions(c.captions.begin(), c.captions.end());
+            repeats += captions.removeDuplicates() > 0;
+        }
+        QVERIFY(repeats > 0);
     }
 
     void lengthTolerance_data()

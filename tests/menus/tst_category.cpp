@@ -1,6 +1,8 @@
 // The question count and category screen.
 #include "screens/formCategory.h"
 #include "support/TestProgram.h"
+#include "support/WindowInput.h"
+#include <QClipboard>
 #include <QtTest>
 
 using namespace qs;
@@ -230,6 +232,99 @@ private Q_SLOTS:
             QVERIFY(!c.Option1[3]->Value());
             QCOMPARE(s.t.beeper->count, 300);
         }
+    }
+
+    // A press anywhere in an option's rectangle selects it, also where no
+    // mark or caption is drawn; the fourth option is pressed where the box
+    // beside it leaves it uncovered.
+    void anOptionTakesAPressAnywhereInItsRectangle_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("count");
+        QTest::newRow("25, the far right") << 1 << "right" << 25;
+        QTest::newRow("50, the bottom right corner") << 2 << "bottom right" << 50;
+        QTest::newRow("50, the top left corner") << 2 << "top left" << 50;
+        QTest::newRow("the fourth, beside its mark") << 3 << "before the box" << 3;
+        QTest::newRow("the fourth, below its mark") << 3 << "bottom left" << 3;
+    }
+    void anOptionTakesAPressAnywhereInItsRectangle()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, where);
+        QFETCH(int, count);
+        Started s;
+        auto& c = s.open(2, 2);
+        QVERIFY(windowReady(&c));
+        OptionButton* o = c.Option1[option];
+        const int w = o->width(), h = o->height();
+        const int beforeBox = c.txtHowMany->x() - o->x() - 2;
+        const QMap<QString, QPoint> points = {{"right", {w - 2, h / 2}},
+                                              {"bottom right", {w - 1, h - 1}},
+                                              {"top left", {0, 0}},
+                                              {"before the box", {beforeBox, 1}},
+                                              {"bottom left", {1, h - 1}}};
+        const QPoint at = points.value(where);
+        QCOMPARE(c.childAt(o->mapTo(&c, at)), o);
+        clickThroughWindow(o, at);
+        QVERIFY(o->Value());
+        QVERIFY(!c.Option1[0]->Value());
+        QCOMPARE(s.t.g().NumWordsAttempted, count);
+    }
+
+    // Keys that type no printable character reach the box's filter too:
+    // Escape and the control characters are refused like any other key but
+    // a digit or Backspace; the keys that only move or delete edit the box.
+    void controlKeysGoThroughTheFilter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("refused");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("a digit") << int(Qt::Key_5) << 0 << "35" << false;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "" << false;
+        QTest::newRow("a letter") << int(Qt::Key_A) << 0 << "3" << true;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << 0 << "3" << true;
+        QTest::newRow("ctrl+a") << int(Qt::Key_A) << ctrl << "3" << true;
+        QTest::newRow("ctrl+v") << int(Qt::Key_V) << ctrl << "3" << true;
+        QTest::newRow("ctrl+z") << int(Qt::Key_Z) << ctrl << "3" << true;
+        QTest::newRow("ctrl+backspace") << int(Qt::Key_Backspace) << ctrl << "3" << true;
+        QTest::newRow("left") << int(Qt::Key_Left) << 0 << "3" << false;
+        QTest::newRow("home") << int(Qt::Key_Home) << 0 << "3" << false;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << "3" << false;
+    }
+    void controlKeysGoThroughTheFilter()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, after);
+        QFETCH(bool, refused);
+        Started s;
+        auto& c = s.open(1, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+        c.txtHowMany->end(false);
+        QTest::keyClick(c.txtHowMany, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(c.txtHowMany->Text(), after);
+        QCOMPARE(s.t.beeper->count, refused ? 300 : 0);
+    }
+
+    // The count box is not held to its filter for pasted text: a paste with
+    // Shift+Insert lands in the box, and the fourth option then finds no
+    // count in it and falls back to ten.
+    void pastedTextCountsAsAnEmptyBox()
+    {
+        Started s;
+        auto& c = s.open(1, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc 12"));
+        c.txtHowMany->selectAll();
+        QTest::keyClick(c.txtHowMany, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(c.txtHowMany->Text(), QStringLiteral("abc 12"));
+        QCOMPARE(s.t.beeper->count, 0);
+        c.Option1[3]->setValue(true);
+        QCOMPARE(s.t.beeper->count, 300);
+        QVERIFY(c.Option1[0]->Value());
+        QCOMPARE(s.t.g().NumWordsAttempted, 10);
     }
 
     void helpOpensTheTopicOfLevelAndMode()

@@ -45,8 +45,14 @@ public:
 
 class RecordingSleeper final : public Sleeper {
 public:
-    void sleepMs(int milliseconds) override { pauses.push_back(milliseconds); }
+    void sleepMs(int milliseconds) override
+    {
+        pauses.push_back(milliseconds);
+        if (onSleep)
+            onSleep(milliseconds);
+    }
     std::vector<int> pauses;
+    std::function<void(int)> onSleep;  // runs while the pause lasts
 };
 
 // Records the end of the program instead of ending the test run.
