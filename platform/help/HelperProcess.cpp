@@ -59,7 +59,8 @@ private:
     posix_spawnattr_t attributes_;
 };
 
-// A started helper: killed and reaped on leaving, unless it ended first.
+// A started helper, leading a process group of its own: the group is killed
+// and the helper reaped on leaving, unless it ended first.
 class Child {
 public:
     explicit Child(pid_t pid) : pid_(pid) {}
@@ -67,7 +68,7 @@ public:
     {
         if (pid_ <= 0)
             return;
-        ::kill(pid_, SIGKILL);
+        ::kill(-pid_, SIGKILL);
         int status = 0;
         while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
@@ -132,7 +133,8 @@ std::optional<QByteArray> runHelper(const QString& program, const QStringList& a
     sigaddset(&defaults, SIGXCPU);
     posix_spawnattr_setsigmask(attributes.get(), &none);
     posix_spawnattr_setsigdefault(attributes.get(), &defaults);
-    posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(attributes.get(), 0);
+    posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
     const QByteArray path = QFile::encodeName(program);
     std::vector<QByteArray> words{path};

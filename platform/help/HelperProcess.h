@@ -11,7 +11,8 @@ namespace qs {
 // the program's own, and its standard output collected. Returns that output
 // when the helper ended with exit code 0 within timeLimit, having written at
 // most maxOutputBytes. Returns nothing when it could not start, crashed or
-// failed; a helper that goes past either limit is killed and gives nothing.
+// failed; a helper that goes past either limit is killed, with every process
+// it started, and gives nothing.
 std::optional<QByteArray> runHelper(const QString& program, const QStringList& arguments,
                                     std::chrono::milliseconds timeLimit, qint64 maxOutputBytes);
 
