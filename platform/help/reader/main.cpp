@@ -31,7 +31,6 @@ void limitThisProcess()
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // ends with the program that waits for it
     limit(RLIMIT_CPU, 10);
     limit(RLIMIT_CORE, 0);
-    limit(RLIMIT_FSIZE, 0);  // writes no file
     limit(RLIMIT_NOFILE, 16);
 #ifndef QS_ADDRESS_SANITIZER
     // The address sanitizer reserves terabytes of address space up front; it
