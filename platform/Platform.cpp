@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/SystemServices.h"
+#include <QCoreApplication>
 
 namespace qs {
 
@@ -17,7 +18,7 @@ Platform Platform::real()
     p.sleeper = std::make_unique<SystemSleeper>();
     p.processEnd = std::make_unique<SystemProcessEnd>();
     p.media = makeRealMediaDevice(p.windows);
-    p.help = makeRealHelpViewer(p.windows);
+    p.help = makeRealHelpViewer(p.windows, HelpReader::inFolder(QCoreApplication::applicationDirPath()));
     p.printer = makeRealPrinter();
     return p;
 }

@@ -28,7 +28,8 @@ struct Platform {
     Platform(Platform&&) noexcept;
     Platform& operator=(Platform&&) noexcept;
 
-    // The system's own services.
+    // The system's own services; help files are read by the help reader
+    // beside the running executable.
     static Platform real();
 };
 

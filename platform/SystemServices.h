@@ -3,6 +3,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/Sleeper.h"
 #include "platform/WindowHandles.h"
+#include "platform/help/HelpReader.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/media/MediaDevice.h"
 #include <memory>
@@ -24,8 +25,9 @@ public:
     void endProgram() override;
 };
 
-// The real media device and help viewer; each lives in its own folder.
+// The real media device and help viewer; each lives in its own folder. The
+// help viewer reads help files through this reader.
 std::unique_ptr<MediaDevice> makeRealMediaDevice(WindowHandles& windows);
-std::unique_ptr<HelpViewer> makeRealHelpViewer(WindowHandles& windows);
+std::unique_ptr<HelpViewer> makeRealHelpViewer(WindowHandles& windows, const HelpReader& reader);
 
 } // namespace qs

@@ -1,17 +1,21 @@
 #include "platform/help/ChmArchive.h"
-#include <QFile>
-#include <chm_lib.h>
-#include <limits>
+#include "platform/help/HelpDump.h"
+#include "platform/help/HelperProcess.h"
+#include <QFileInfo>
 
 namespace qs {
 namespace {
 
-QByteArray objectPath(const QString& name)
+namespace hd = helpdump;
+
+QString objectPath(const QString& name)
 {
-    QByteArray path = name.toUtf8();
-    if (!path.startsWith('/'))
-        path.prepend('/');
-    return path;
+    return name.startsWith(QLatin1Char('/')) ? name : QLatin1Char('/') + name;
+}
+
+QString key(const QString& name)
+{
+    return objectPath(name).toLower();
 }
 
 // A text field of the system header: 8-bit text that ends at its first NUL.
@@ -21,64 +25,121 @@ QString headerText(const QByteArray& field)
     return QString::fromLatin1(end < 0 ? field : field.left(end));
 }
 
-int collectName(chmFile*, chmUnitInfo* unit, void* context)
-{
-    const QString name = QString::fromUtf8(unit->path);
-    // chmlib counts "/#..." and "/$..." as special; "/_#_README_#_" is the
-    // compiler's own note.
-    if (!name.startsWith(QLatin1String("/_#_")))
-        static_cast<QStringList*>(context)->append(name);
-    return CHM_ENUMERATOR_CONTINUE;
-}
+// Reads the little-endian numbers of the dump, never past its end.
+class DumpReader {
+public:
+    explicit DumpReader(const QByteArray& bytes) : bytes_(bytes) {}
+
+    bool atEnd() const { return at_ == bytes_.size(); }
+    std::optional<char> kind() { return has(1) ? std::optional<char>(bytes_.at(at_++)) : std::nullopt; }
+    std::optional<quint64> number(int size)
+    {
+        if (!has(size))
+            return std::nullopt;
+        quint64 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = value << 8 | static_cast<unsigned char>(bytes_.at(at_ + i));
+        at_ += size;
+        return value;
+    }
+    std::optional<QByteArray> bytes(quint64 size)
+    {
+        if (!has(size))
+            return std::nullopt;
+        QByteArray taken = bytes_.mid(at_, static_cast<qsizetype>(size));
+        at_ += static_cast<qsizetype>(size);
+        return taken;
+    }
+
+private:
+    bool has(quint64 size) const { return size <= static_cast<quint64>(bytes_.size() - at_); }
+
+    const QByteArray& bytes_;
+    qsizetype at_ = 0;
+};
 
 } // namespace
 
-void ChmArchive::Closer::operator()(chmFile* file) const
+ChmArchive::ChmArchive(const QString& path, const HelpReader& reader) : path_(path)
 {
-    chm_close(file);
+    const QFileInfo file(path);
+    if (!file.isFile() || static_cast<quint64>(file.size()) > hd::maxFileBytes)
+        return;
+    const auto fileBytes = static_cast<quint64>(file.size());
+    const std::optional<QByteArray> dump = runHelper(reader.program, {path}, reader.timeLimit,
+                                                     static_cast<qint64>(hd::dumpLimit(fileBytes)));
+    if (!dump || !takeDump(*dump, static_cast<qint64>(fileBytes))) {
+        objects_.clear();
+        index_.clear();
+        return;
+    }
+    open_ = true;
+    readSystemHeader();
 }
 
-ChmArchive::ChmArchive(const QString& path)
-    : path_(path), file_(chm_open(QFile::encodeName(path).constData()))
+// Takes the dump's objects when the whole dump keeps to its form and limits.
+bool ChmArchive::takeDump(const QByteArray& dump, qint64 fileBytes)
 {
-    if (file_)
-        readSystemHeader();
+    const quint64 contentLimit = hd::contentLimit(static_cast<quint64>(fileBytes));
+    quint64 content = 0;
+    DumpReader reader(dump);
+    for (;;) {
+        const std::optional<char> kind = reader.kind();
+        if (kind == hd::endRecord)
+            return reader.atEnd();
+        if (kind != hd::objectRecord || static_cast<quint64>(objects_.size()) >= hd::maxObjects)
+            return false;
+        const std::optional<quint64> nameBytes = reader.number(2);
+        if (!nameBytes || *nameBytes == 0 || *nameBytes > hd::maxNameBytes)
+            return false;
+        const std::optional<QByteArray> name = reader.bytes(*nameBytes);
+        const std::optional<quint64> length = name ? reader.number(4) : std::nullopt;
+        if (!length || *length > contentLimit - content)
+            return false;
+        std::optional<QByteArray> bytes = reader.bytes(*length);
+        if (!bytes)
+            return false;
+        content += *length;
+        Object object{QString::fromUtf8(*name), std::move(*bytes)};
+        if (!object.name.startsWith(QLatin1Char('/')))
+            return false;
+        // Of names that differ only in letter case, the first one counts.
+        if (!index_.contains(key(object.name))) {
+            index_.insert(key(object.name), objects_.size());
+            objects_.append(std::move(object));
+        }
+    }
 }
 
-ChmArchive::~ChmArchive() = default;
+const ChmArchive::Object* ChmArchive::find(const QString& name) const
+{
+    const auto at = index_.constFind(key(name));
+    return at == index_.constEnd() ? nullptr : &objects_.at(*at);
+}
 
 bool ChmArchive::contains(const QString& name) const
 {
-    if (!file_)
-        return false;
-    chmUnitInfo unit{};
-    return chm_resolve_object(file_.get(), objectPath(name).constData(), &unit) == CHM_RESOLVE_SUCCESS;
+    return find(name) != nullptr;
 }
 
 std::optional<QByteArray> ChmArchive::read(const QString& name) const
 {
-    if (!file_)
-        return std::nullopt;
-    chmUnitInfo unit{};
-    if (chm_resolve_object(file_.get(), objectPath(name).constData(), &unit) != CHM_RESOLVE_SUCCESS)
-        return std::nullopt;
-    if (unit.length > static_cast<LONGUINT64>(std::numeric_limits<int>::max()))
-        return std::nullopt;
-    QByteArray bytes(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
-    if (unit.length == 0)
-        return bytes;
-    const LONGINT64 got = chm_retrieve_object(file_.get(), &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0,
-                                              static_cast<LONGINT64>(unit.length));
-    if (got != static_cast<LONGINT64>(unit.length))
-        return std::nullopt;
-    return bytes;
+    if (const Object* object = find(name))
+        return object->bytes;
+    return std::nullopt;
 }
 
 QStringList ChmArchive::names() const
 {
     QStringList result;
-    if (file_)
-        chm_enumerate(file_.get(), CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, collectName, &result);
+    for (const Object& object : objects_) {
+        // chmlib counts "/#..." and "/$..." as special; "/_#_README_#_" is the
+        // compiler's own note.
+        const QString& name = object.name;
+        if (!name.startsWith(QLatin1String("/#")) && !name.startsWith(QLatin1String("/$")) &&
+            !name.startsWith(QLatin1String("/_#_")))
+            result.append(name);
+    }
     return result;
 }
 
@@ -105,6 +166,15 @@ void ChmArchive::readSystemHeader()
             title_ = headerText(field);
         at += length;
     }
+}
+
+int readEveryTopic(const QString& path, const HelpReader& reader)
+{
+    const ChmArchive file(path, reader);
+    int read = 0;
+    for (const QString& name : file.names())
+        read += file.read(name) ? 1 : 0;
+    return read;
 }
 
 } // namespace qs

@@ -1,26 +1,25 @@
 #pragma once
+#include "platform/help/HelpReader.h"
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
-
-struct chmFile;
 
 namespace qs {
 
-// An open compiled help file (.chm), read with chmlib. Names inside the file
-// are matched without regard to letter case, as chmlib matches them; a name
-// may be given with or without its leading "/".
+// A compiled help file (.chm), read whole by the help reader in a process of
+// its own and held here. A file the reader could not go through cleanly (a
+// missing, damaged or unreasonable file) is not open and holds nothing.
+// Names inside the file are matched without regard to letter case, as chmlib
+// matches them; a name may be given with or without its leading "/".
 class ChmArchive {
 public:
-    // Opens the file; isOpen() tells whether that worked.
-    explicit ChmArchive(const QString& path);
-    ~ChmArchive();
-    ChmArchive(const ChmArchive&) = delete;
-    ChmArchive& operator=(const ChmArchive&) = delete;
+    // Reads the file; isOpen() tells whether that worked.
+    ChmArchive(const QString& path, const HelpReader& reader);
 
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return open_; }
     const QString& path() const { return path_; }
 
     bool contains(const QString& name) const;
@@ -36,16 +35,26 @@ public:
     const QString& title() const { return title_; }
 
 private:
-    struct Closer {
-        void operator()(chmFile* file) const;
+    struct Object {
+        QString name;
+        QByteArray bytes;
     };
 
+    bool takeDump(const QByteArray& dump, qint64 fileBytes);
     void readSystemHeader();
+    const Object* find(const QString& name) const;
 
     QString path_;
-    std::unique_ptr<chmFile, Closer> file_;
+    bool open_ = false;
+    QList<Object> objects_;
+    QHash<QString, qsizetype> index_;  // lower-case name -> its object
     QString defaultTopic_;
     QString title_;
 };
+
+// Opens the help file, lists it and reads every topic and file in it: all the
+// help viewer asks of a file, for tools that try many files in a row.
+// Returns how many it read.
+int readEveryTopic(const QString& path, const HelpReader& reader);
 
 } // namespace qs

@@ -4,7 +4,10 @@
 
 namespace qs {
 
-ChmHelpViewer::ChmHelpViewer(const WindowHandles& windows) : windows_(windows) {}
+ChmHelpViewer::ChmHelpViewer(const WindowHandles& windows, HelpReader reader)
+    : windows_(windows), reader_(std::move(reader))
+{
+}
 
 void ChmHelpViewer::htmlHelp(WindowHandle owner, const QByteArray& file, HelpCommand command,
                              const QByteArray& data)
@@ -24,15 +27,15 @@ void ChmHelpViewer::htmlHelp(WindowHandle owner, const QByteArray& file, HelpCom
 void ChmHelpViewer::display(QWidget* owner, const QString& file, const QString& topic)
 {
     if (!window_)
-        window_ = new HelpWindow(owner);
+        window_ = new HelpWindow(owner, reader_);
     else if (window_->parentWidget() != owner)
         window_->setParent(owner, window_->windowFlags());
     window_->display(file, topic);
 }
 
-std::unique_ptr<HelpViewer> makeRealHelpViewer(WindowHandles& windows)
+std::unique_ptr<HelpViewer> makeRealHelpViewer(WindowHandles& windows, const HelpReader& reader)
 {
-    return std::make_unique<ChmHelpViewer>(windows);
+    return std::make_unique<ChmHelpViewer>(windows, reader);
 }
 
 } // namespace qs

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/help/HelpReader.h"
 #include "platform/help/HelpViewer.h"
 #include <QPointer>
 
@@ -11,7 +12,7 @@ class HelpWindow;
 // later request.
 class ChmHelpViewer final : public HelpViewer {
 public:
-    explicit ChmHelpViewer(const WindowHandles& windows);
+    ChmHelpViewer(const WindowHandles& windows, HelpReader reader);
 
     // DisplayTopic with an owner the program never handed out shows nothing.
     void htmlHelp(WindowHandle owner, const QByteArray& file, HelpCommand command,
@@ -25,6 +26,7 @@ private:
     void display(QWidget* owner, const QString& file, const QString& topic);
 
     WindowHandles windows_;
+    HelpReader reader_;
     QPointer<HelpWindow> window_;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/help/HelpBrowser.h"
+#include <QImage>
 #include <QTextDocument>
 #include <utility>
 
@@ -6,6 +7,18 @@ namespace qs {
 namespace {
 
 const QString scheme = QStringLiteral("chm");
+
+// The picture in these bytes; where they hold none, a picture of one clear
+// pixel, which shows nothing and keeps the painter from the disk.
+QImage pictureOf(const QByteArray& bytes)
+{
+    QImage picture = QImage::fromData(bytes);
+    if (picture.isNull()) {
+        picture = QImage(1, 1, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+    }
+    return picture;
+}
 
 QString withoutLeadingSlash(QString name)
 {
@@ -16,7 +29,7 @@ QString withoutLeadingSlash(QString name)
 
 } // namespace
 
-HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
+HelpBrowser::HelpBrowser(HelpReader reader, QWidget* parent) : QTextBrowser(parent), reader_(std::move(reader))
 {
     setObjectName(QStringLiteral("helpBrowser"));
     // Every link goes through followLink, which keeps the viewer inside the file.
@@ -58,7 +71,7 @@ void HelpBrowser::useFile(const QString& path)
 {
     if (archive_ && archive_->isOpen() && archive_->path() == path)
         return;
-    archive_ = std::make_unique<ChmArchive>(path);
+    archive_ = std::make_unique<ChmArchive>(path, reader_);
     freshFile_ = true;
 }
 
@@ -99,21 +112,24 @@ void HelpBrowser::followLink(const QUrl& link)
     setSource(url, QTextDocument::HtmlResource);
 }
 
+// Never an empty QVariant: for that the document, and the pictures' painter
+// after it, would look for the address on the disk themselves.
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     // The document hands in names resolved against the page's own address.
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
-    if (!isInsideFile(url))
-        return {};
     const QString path = url.path(QUrl::FullyDecoded);
     std::optional<QByteArray> bytes;
-    if (archive_ && !path.endsWith(QLatin1Char('/')))  // a folder is no page
+    if (archive_ && isInsideFile(url) && !path.endsWith(QLatin1Char('/')))  // a folder is no page
         bytes = archive_->read(path);
-    if (type == QTextDocument::HtmlResource && !bytes)
-        return notFoundPage(withoutLeadingSlash(path));
-    if (!bytes)
-        return {};
-    return *bytes;
+    switch (type) {
+    case QTextDocument::HtmlResource:
+        return bytes ? QVariant(*bytes) : QVariant(notFoundPage(withoutLeadingSlash(path)));
+    case QTextDocument::ImageResource:
+        return pictureOf(bytes.value_or(QByteArray()));
+    default:
+        return bytes.value_or(QByteArray());
+    }
 }
 
 QString HelpBrowser::notFoundPage(const QString& topic) const

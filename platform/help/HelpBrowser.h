@@ -1,19 +1,21 @@
 #pragma once
 #include "platform/help/ChmArchive.h"
+#include "platform/help/HelpReader.h"
 #include <QTextBrowser>
 #include <memory>
 
 namespace qs {
 
-// Shows the pages of one compiled help file. Pages, style sheets and
-// pictures come from inside the file; a link that leaves the file is not
-// followed. A page the file lacks, or a file that cannot be read, shows a
-// plain page that says so.
+// Shows the pages of one compiled help file, read through the help reader.
+// Pages, style sheets and pictures come from inside the file only: any other
+// address, on the disk or elsewhere, gives an empty resource, and a link that
+// leaves the file is not followed. A page the file lacks, or a file that
+// cannot be read, shows a plain page that says so.
 class HelpBrowser final : public QTextBrowser {
     Q_OBJECT
 
 public:
-    explicit HelpBrowser(QWidget* parent = nullptr);
+    explicit HelpBrowser(HelpReader reader, QWidget* parent = nullptr);
     ~HelpBrowser() override;
 
     // Reads pages from this file from now on. The same path keeps the open
@@ -43,6 +45,7 @@ private:
     void followLink(const QUrl& link);
     QString notFoundPage(const QString& topic) const;
 
+    HelpReader reader_;
     std::unique_ptr<ChmArchive> archive_;
     bool freshFile_ = false;  // useFile opened a file that showTopic has not shown yet
 };

@@ -8,8 +8,8 @@
 
 namespace qs {
 
-HelpWindow::HelpWindow(QWidget* owner)
-    : QMainWindow(owner, Qt::Tool), browser_(new HelpBrowser(this))
+HelpWindow::HelpWindow(QWidget* owner, const HelpReader& reader)
+    : QMainWindow(owner, Qt::Tool), browser_(new HelpBrowser(reader, this))
 {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowModality(Qt::NonModal);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/help/HelpReader.h"
 #include <QMainWindow>
 
 class QAction;
@@ -13,7 +14,7 @@ class HelpWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit HelpWindow(QWidget* owner);
+    HelpWindow(QWidget* owner, const HelpReader& reader);
 
     // Shows the topic of the file in this window and brings the window up;
     // the first time, the window is placed beside its owner.

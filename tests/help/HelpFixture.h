@@ -21,11 +21,51 @@ inline QString programHelpFile()
     return QStringLiteral(QUELLSPAN_PROGRAM_DIR "/" QUELLSPAN_HELP_FILE);
 }
 
+// The help reader the build put into the program folder.
+inline HelpReader programHelpReader()
+{
+    return HelpReader::inFolder(QStringLiteral(QUELLSPAN_PROGRAM_DIR));
+}
+
 inline void writeText(const QString& path, const QByteArray& text)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+// Compiles the files already written in dir into dir/name.chm with chmcmd.
+// Returns its path, or an empty one when chmcmd is missing or failed.
+inline QString compileHelpFile(const QString& dir, const QString& name, const QStringList& files,
+                               const QString& defaultTopic, const QString& title)
+{
+    const QString chmcmd = QStandardPaths::findExecutable(QStringLiteral("chmcmd"));
+    if (chmcmd.isEmpty())
+        return {};
+    const QString output = name + QStringLiteral(".chm");
+    QByteArray project = "[OPTIONS]\nCompiled file=" + output.toUtf8() + "\nDefault topic=" + defaultTopic.toUtf8() +
+                         "\nTitle=" + title.toUtf8() + "\n\n[FILES]\n";
+    for (const QString& file : files)
+        project += file.toUtf8() + '\n';
+    writeText(dir + QLatin1Char('/') + name + QStringLiteral(".hhp"), project);
+    QProcess compiler;
+    compiler.setWorkingDirectory(dir);
+    compiler.start(chmcmd, {QStringLiteral("--no-html-scan"), name + QStringLiteral(".hhp")});
+    const QString path = dir + QLatin1Char('/') + output;
+    if (compiler.waitForFinished(60000) && compiler.exitCode() == 0 && QFile::exists(path))
+        return path;
+    return {};
+}
+
+// True for a picture that shows nothing: none at all, or only clear pixels.
+inline bool showsNothing(const QImage& picture)
+{
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (qAlpha(pixels.pixel(x, y)) != 0)
+                return false;
+    return true;
 }
 
 // A compiled help file of three pages and a picture:
@@ -40,8 +80,7 @@ class SmallHelpFile {
 public:
     SmallHelpFile()
     {
-        const QString chmcmd = QStandardPaths::findExecutable(QStringLiteral("chmcmd"));
-        if (chmcmd.isEmpty() || !dir_.isValid())
+        if (!dir_.isValid())
             return;
         const QString d = dir_.path() + QLatin1Char('/');
         writeText(d + QStringLiteral("start.htm"),
@@ -65,14 +104,11 @@ public:
         QImage picture(16, 16, QImage::Format_RGB32);
         picture.fill(Qt::red);
         picture.save(d + QStringLiteral("pic.png"));
-        writeText(d + QStringLiteral("small.hhp"),
-                  "[OPTIONS]\nCompiled file=small.chm\nDefault topic=third.htm\nTitle=Small help\n\n"
-                  "[FILES]\nstart.htm\nsecond.htm\nthird.htm\nsub/inner.htm\nsub/inner.css\npic.png\n");
-        QProcess compiler;
-        compiler.setWorkingDirectory(d);
-        compiler.start(chmcmd, {QStringLiteral("--no-html-scan"), QStringLiteral("small.hhp")});
-        if (compiler.waitForFinished(60000) && compiler.exitCode() == 0 && QFile::exists(d + QStringLiteral("small.chm")))
-            path_ = d + QStringLiteral("small.chm");
+        path_ = compileHelpFile(dir_.path(), QStringLiteral("small"),
+                                {QStringLiteral("start.htm"), QStringLiteral("second.htm"), QStringLiteral("third.htm"),
+                                 QStringLiteral("sub/inner.htm"), QStringLiteral("sub/inner.css"),
+                                 QStringLiteral("pic.png")},
+                                QStringLiteral("third.htm"), QStringLiteral("Small help"));
     }
 
     // Empty when chmcmd is missing or failed.

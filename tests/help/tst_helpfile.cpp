@@ -63,7 +63,7 @@ struct ShownPage {
 
 ShownPage show(const QString& file, const QString& topic)
 {
-    HelpBrowser browser;
+    HelpBrowser browser(programHelpReader());
     browser.useFile(file);
     browser.showTopic(topic);
     return {browser.documentTitle(), linksOf(*browser.document()), picturesOf(*browser.document())};
@@ -95,7 +95,7 @@ private Q_SLOTS:
                                      "AdvancedPractice.htm", "AdvancedQuiz.htm"})
             QVERIFY2(topics.contains(QString::fromLatin1(expected)), expected);
 
-        ChmArchive file(programHelpFile());
+        ChmArchive file(programHelpFile(), programHelpReader());
         QVERIFY(file.isOpen());
         for (const QString& topic : topics) {
             QVERIFY2(file.contains(topic), qPrintable(topic));
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
     void overviewIsOneTopicHeldOnce()
     {
-        ChmArchive file(programHelpFile());
+        ChmArchive file(programHelpFile(), programHelpReader());
         const QStringList overviews =
             file.names().filter(QStringLiteral("/overview.htm"), Qt::CaseInsensitive);
         QCOMPARE(overviews.size(), 1);
@@ -115,14 +115,14 @@ private Q_SLOTS:
 
     void fileNamesItsContentsPageAndTitle()
     {
-        ChmArchive file(programHelpFile());
+        ChmArchive file(programHelpFile(), programHelpReader());
         QCOMPARE(file.defaultTopic(), QStringLiteral("contents.htm"));
         QCOMPARE(file.title(), QStringLiteral("Quellspan Help"));
     }
 
     void everyLinkAndPictureResolvesInsideTheFile()
     {
-        ChmArchive file(programHelpFile());
+        ChmArchive file(programHelpFile(), programHelpReader());
         const QStringList pages = pagesOf(file);
         QVERIFY(pages.size() >= 17);
         for (const QString& page : pages) {
@@ -143,7 +143,7 @@ private Q_SLOTS:
 
     void everyPageCanBeReachedFromTheContents()
     {
-        ChmArchive file(programHelpFile());
+        ChmArchive file(programHelpFile(), programHelpReader());
         QSet<QString> reached;
         QStringList toVisit{file.defaultTopic().toLower()};
         while (!toVisit.isEmpty()) {
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(build.waitForFinished(120000));
         QVERIFY2(build.exitCode() == 0, build.readAllStandardError().constData());
 
-        ChmArchive file(output);
+        ChmArchive file(output, programHelpReader());
         QVERIFY(file.isOpen());
         QVERIFY(file.contains(QStringLiteral("front_a.bmp")));
         QVERIFY(!file.contains(QStringLiteral("back_a.bmp")));

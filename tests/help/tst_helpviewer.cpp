@@ -17,7 +17,7 @@ namespace {
 struct Viewer {
     QWidget owner;
     WindowHandles windows;
-    ChmHelpViewer viewer{windows};
+    ChmHelpViewer viewer{windows, programHelpReader()};
     WindowHandle handle;
 
     Viewer()
@@ -231,7 +231,65 @@ private Q_SLOTS:
         QCOMPARE(inside.pixelColor(8, 8), QColor(Qt::red));
         const QImage outside =
             imageOf(document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://example.com/pic.png"))));
-        QVERIFY(outside.isNull());
+        QVERIFY(showsNothing(outside));
+    }
+
+    // Qt reads a picture or style sheet from the disk itself when the page's
+    // own lookup finds nothing, so the page names real files beside the help
+    // file, by file: address and by absolute path.
+    void nothingOnAPageComesFromOutsideTheFile()
+    {
+        QTemporaryDir disk;
+        QTemporaryDir source;
+        const QString outside = disk.path() + QLatin1Char('/');
+        QImage blue(24, 24, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        QVERIFY(blue.save(outside + QStringLiteral("blue.png")));
+        writeText(outside + QStringLiteral("heading.css"), "h1 { background-color: #0000ff; }");
+        writeText(outside + QStringLiteral("text.css"), "p { background-color: #0000ff; }");
+        const QStringList pictures{QStringLiteral("file://") + outside + QStringLiteral("blue.png"),
+                                   outside + QStringLiteral("blue.png"),
+                                   QStringLiteral("file:///etc/no-such-picture.png")};
+        const QStringList styleSheets{QStringLiteral("file://") + outside + QStringLiteral("heading.css"),
+                                      outside + QStringLiteral("text.css")};
+        QByteArray page = "<html><head><title>Outside</title>";
+        for (const QString& sheet : styleSheets)
+            page += "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + sheet.toUtf8() + "\">";
+        page += "</head><body><h1>Heading</h1><p>Text</p><p><img src=\"red.png\">";
+        for (const QString& picture : pictures)
+            page += " <img src=\"" + picture.toUtf8() + "\">";
+        page += "</p></body></html>";
+        writeText(source.filePath(QStringLiteral("page.htm")), page);
+        QImage red(24, 24, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(source.filePath(QStringLiteral("red.png"))));
+        const QString file = compileHelpFile(source.path(), QStringLiteral("outside"),
+                                             {QStringLiteral("page.htm"), QStringLiteral("red.png")},
+                                             QStringLiteral("page.htm"), QStringLiteral("Outside"));
+        if (file.isEmpty())
+            QSKIP("chmcmd is not installed");
+
+        Viewer v;
+        v.display(file, QStringLiteral("page.htm"));
+        QCOMPARE(v.title(), QStringLiteral("Outside"));
+        QTextDocument& document = *v.browser().document();
+        for (const QString& picture : pictures)
+            QVERIFY2(showsNothing(imageOf(document.resource(QTextDocument::ImageResource, QUrl(picture)))),
+                     qPrintable(picture));
+        for (const QString& sheet : styleSheets)
+            QVERIFY2(document.resource(QTextDocument::StyleSheetResource, QUrl(sheet)).toByteArray().isEmpty(),
+                     qPrintable(sheet));
+        // On the screen: the picture from inside the file, and no blue at all.
+        const QImage shown = v.browser().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        bool redShown = false;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                QVERIFY2(pixel != QColor(Qt::blue), qPrintable(QStringLiteral("blue at %1,%2").arg(x).arg(y)));
+                redShown = redShown || pixel == QColor(Qt::red);
+            }
+        }
+        QVERIFY(redShown);
     }
 
     void contentsShowsTheDefaultTopic()
@@ -267,7 +325,7 @@ private Q_SLOTS:
         ObservedProcessEnd* ended = end.get();
         p.processEnd = std::move(end);
         p.media = std::make_unique<RecordingMediaDevice>();
-        p.help = makeRealHelpViewer(p.windows);
+        p.help = makeRealHelpViewer(p.windows, programHelpReader());
         auto* viewer = static_cast<ChmHelpViewer*>(p.help.get());
         Program program(std::move(p), QStringLiteral(QUELLSPAN_PROGRAM_DIR));
         program.host.show();
