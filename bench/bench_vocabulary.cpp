@@ -1,6 +1,11 @@
-// Loads a generated store of 1000 categories of 1000 lines each (a million
-// words) and prints how long the loading took and the process's peak memory.
-// Run by hand: build-dir/bench/bench_vocabulary
+// Loads a generated store and prints how long the loading took and the
+// process's peak memory. Run by hand:
+//   build-dir/bench/bench_vocabulary
+//     1000 categories of 1000 lines each (a million words);
+//   build-dir/bench/bench_vocabulary one-line MIB
+//     one category whose file is a single line of MIB mebibytes, with no
+//     line end (1024 for the 1 GiB case); the peak is to stay within three
+//     times that file plus the store.
 #include "core/Global.h"
 #include "core/ScreenRegistry.h"
 #include "core/Vocabulary.h"
@@ -13,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +74,34 @@ bool makeStore(const QString& folder)
         && writeFile(dir.filePath(QStringLiteral("Vocab/3letterwords.txt")), first);
 }
 
+// One category, "big", whose file is one line of the given size, written in
+// pieces so that the benchmark itself never holds it.
+bool makeOneLineStore(const QString& folder, qint64 mebibytes)
+{
+    QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral("Vocab Categories")) || !dir.mkpath(QStringLiteral("Vocab")))
+        return false;
+    QFile big(dir.filePath(QStringLiteral("Vocab Categories/big.txt")));
+    if (!big.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray mebibyte(1024 * 1024, 'w');
+    for (qint64 i = 0; i < mebibytes; ++i)
+        if (big.write(mebibyte) != mebibyte.size())
+            return false;
+    return writeFile(dir.filePath(QStringLiteral("VocabularyLists.txt")), "big\r\n")
+        && writeFile(dir.filePath(QStringLiteral("Vocab/3letterwords.txt")), "ant\r\nbee\r\n");
+}
+
+// The memory the process holds now, in MiB: after the loading, the store.
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -76,8 +110,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
+    const QStringList args = app.arguments();
+    const bool oneLine = args.size() == 3 && args[1] == QStringLiteral("one-line");
+    const qint64 mebibytes = oneLine ? args[2].toLongLong() : 0;
+    if ((args.size() > 1 && !oneLine) || (oneLine && mebibytes <= 0)) {
+        std::fprintf(stderr, "usage: bench_vocabulary [one-line MIB]\n");
+        return 2;
+    }
+
     QTemporaryDir folder;
-    if (!folder.isValid() || !makeStore(folder.path())) {
+    if (!folder.isValid() || !(oneLine ? makeOneLineStore(folder.path(), mebibytes) : makeStore(folder.path()))) {
         std::fprintf(stderr, "could not write the store to a temporary folder\n");
         return 1;
     }
@@ -88,6 +130,7 @@ int main(int argc, char** argv)
     qs::Global g(platform, screens, folder.path());
 
     const double memoryBefore = peakMemoryMiB();
+    const double residentBefore = residentMiB();
     const auto start = std::chrono::steady_clock::now();
     qs::LoadVocabulary(g);
     const auto elapsed = std::chrono::steady_clock::now() - start;
@@ -98,6 +141,18 @@ int main(int argc, char** argv)
                 g.CategoryCount, g.TotalWords, megaWords, g.FirstWordCount);
     std::printf("load time: %.1f ms\n", ms);
     std::printf("peak memory: %.1f MiB (%.1f MiB before loading)\n", peakMemoryMiB(), memoryBefore);
+    const double store = residentMiB() - residentBefore;
+    std::printf("store, as the memory the loading left held: %.1f MiB\n", store);
+    if (oneLine) {
+        const double limit = 3.0 * static_cast<double>(mebibytes) + store;
+        const double added = peakMemoryMiB() - memoryBefore;
+        std::printf("largest file: %lld MiB; the loading's peak above the start: %.1f MiB; "
+                    "limit, three times the file plus the store: %.1f MiB\n",
+                    static_cast<long long>(mebibytes), added, limit);
+        const bool whole = g.CategoryCount == 2 && g.CategoryWordCounts[0] == 1
+                        && g.CategoryWords[0][0].size() == mebibytes * 1024 * 1024 && g.FirstWordCount == 2;
+        return whole && added <= limit ? 0 : 1;
+    }
     const bool whole = g.CategoryCount == kCategories + 1 && g.TotalWords == kCategories * kLinesPerCategory;
     return whole ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "core/TextFile.h"
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <new>
 #include <span>
@@ -36,22 +37,35 @@ void Put(std::vector<QString>& table, std::int64_t index, const QString& entry)
     table[static_cast<std::size_t>(index)] = entry;
 }
 
-QString ReadText(const QString& path)
+QByteArray ReadFile(const QString& path)
 {
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    std::optional<QByteArray> bytes = ReadWholeFile(path);
     if (!bytes)
         Stop();
-    return DecodeText(*bytes);
+    return std::move(*bytes);
 }
 
-std::vector<QString> ReadLines(const QString& path)
+using LineVisitor = std::function<void(std::int64_t index, QString&& line)>;
+
+void EachLine(QByteArrayView bytes, const LineVisitor& visit)
 {
-    return SplitLines(ReadText(path));
+    std::int64_t index = 0;
+    ForEachLine(bytes, [&](QString&& line) { visit(index++, std::move(line)); });
 }
 
-std::int32_t CountFileLines(const QString& path)
+// Hands each line of the file to visit, in order. The file is read once and
+// held only while its lines are handed over.
+void ReadLines(const QString& path, const LineVisitor& visit)
 {
-    return ToCount(CountLines(ReadText(path)));
+    EachLine(ReadFile(path), visit);
+}
+
+std::int32_t CountLinesOf(const QString& path)
+{
+    const std::optional<qsizetype> count = CountFileLines(path);
+    if (!count)
+        Stop();
+    return ToCount(*count);
 }
 
 QString ListPath(const Global& g)
@@ -75,15 +89,19 @@ void LoadCategoryLists(Global& g)
 {
     // Count pass. The name and count tables keep one entry per category of
     // the list, one for the mega list and an empty one after it.
+    // The list's bytes are let go at the end of the pass.
     g.CategoryCount = 0;
-    const std::vector<QString> listed = ReadLines(ListPath(g));
-    const std::int32_t listedCount = ToCount(static_cast<std::int64_t>(listed.size()));
-    const auto tableSize = static_cast<std::size_t>(ToCount(std::int64_t{listedCount} + 2));
-    g.CategoryWordCounts.assign(tableSize, 0);
-    g.CategoryNames.assign(tableSize, QString());
-    for (const QString& name : listed) {
-        g.CategoryWordCounts[static_cast<std::size_t>(g.CategoryCount)] = CountFileLines(CategoryPath(g, name));
-        ++g.CategoryCount;
+    std::int32_t listedCount = 0;
+    {
+        const QByteArray list = ReadFile(ListPath(g));
+        listedCount = ToCount(CountLines(list));
+        const auto tableSize = static_cast<std::size_t>(ToCount(std::int64_t{listedCount} + 2));
+        g.CategoryWordCounts.assign(tableSize, 0);
+        g.CategoryNames.assign(tableSize, QString());
+        EachLine(list, [&](std::int64_t, QString&& name) {
+            g.CategoryWordCounts[static_cast<std::size_t>(g.CategoryCount)] = CountLinesOf(CategoryPath(g, name));
+            ++g.CategoryCount;
+        });
     }
     ++g.CategoryCount;  // the mega list, whose count is still 0
 
@@ -102,25 +120,24 @@ void LoadCategoryLists(Global& g)
     g.TotalWords = ToCount(total);
 
     // Name pass.
-    const std::vector<QString> names = ReadLines(ListPath(g));
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i >= static_cast<std::size_t>(listedCount))
+    ReadLines(ListPath(g), [&](std::int64_t i, QString&& name) {
+        if (i >= listedCount)
             Stop();
-        g.CategoryNames[i] = names[i];
-    }
+        g.CategoryNames[static_cast<std::size_t>(i)] = std::move(name);
+    });
     g.CategoryNames[static_cast<std::size_t>(listedCount)] = QStringLiteral("mega list");
 
     // Word pass. The last entry of each row stays empty.
-    const std::vector<QString> again = ReadLines(ListPath(g));
-    for (std::size_t j = 0; j < again.size(); ++j) {
-        if (j >= static_cast<std::size_t>(listedCount))
+    ReadLines(ListPath(g), [&](std::int64_t j, QString&& name) {
+        if (j >= listedCount)
             Stop();
-        const std::vector<QString> lines = ReadLines(CategoryPath(g, again[j]));
-        std::vector<QString>& row = g.CategoryWords[j];
-        if (lines.size() >= row.size())
-            Stop();
-        std::copy(lines.begin(), lines.end(), row.begin());
-    }
+        std::vector<QString>& row = g.CategoryWords[static_cast<std::size_t>(j)];
+        ReadLines(CategoryPath(g, name), [&](std::int64_t k, QString&& word) {
+            if (k + 1 >= static_cast<std::int64_t>(row.size()))
+                Stop();
+            row[static_cast<std::size_t>(k)] = std::move(word);
+        });
+    });
 }
 
 // Every non-empty line of every category, in list order, into the mega list;
@@ -140,14 +157,13 @@ void FillMegaList(Global& g)
 void LoadFirstWords(Global& g)
 {
     const QString path = g.programPath(QStringLiteral("Vocab/3letterwords.txt"));
-    g.FirstWordCount = CountFileLines(path);
+    g.FirstWordCount = CountLinesOf(path);
     g.FirstWords.assign(static_cast<std::size_t>(g.FirstWordCount) + 1, QString());
-    const std::vector<QString> lines = ReadLines(path);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i >= static_cast<std::size_t>(g.FirstWordCount))
+    ReadLines(path, [&](std::int64_t i, QString&& word) {
+        if (i >= g.FirstWordCount)
             Stop();
-        g.FirstWords[i] = lines[i];
-    }
+        g.FirstWords[static_cast<std::size_t>(i)] = std::move(word);
+    });
 }
 
 // The store as before any loading: no categories, yet entry 0 of the name

@@ -181,24 +181,33 @@ void formResults::leaveDrill(ScreenId target)
 void formResults::printResults()
 {
     Printer& printer = *g.platform.printer;
-    const QString title = QStringLiteral("Quellspan");
-    const PrintStart start = printer.beginDocument(QStringLiteral("Quellspan results"));
-    if (start == PrintStart::NoDefaultPrinter) {
-        g.platform.messages->showMessage(
-            title, QStringLiteral("The results were not printed: this computer has no default printer."),
-            MessageIcon::Error);
+    // Each failure says what went wrong and, where the print system gave
+    // one, its reason; the page and its data stay as they were.
+    const auto notPrinted = [&](const QString& why) {
+        QString text = QStringLiteral("The results were not printed: ") + why;
+        if (const QString reason = printer.failureReason(); !reason.isEmpty())
+            text += QStringLiteral("\nThe printer says: ") + reason;
+        g.platform.messages->showMessage(QStringLiteral("Quellspan"), text, MessageIcon::Error);
+    };
+    switch (printer.beginDocument(QStringLiteral("Quellspan results"))) {
+    case PrintStart::Started:
+        break;
+    case PrintStart::NoDefaultPrinter:
+        notPrinted(QStringLiteral("this computer has no default printer."));
         return;
-    }
-    if (start == PrintStart::Failed) {
-        g.platform.messages->showMessage(
-            title, QStringLiteral("The results were not printed: the printer could not start the document."),
-            MessageIcon::Error);
+    case PrintStart::NotAccepting:
+        notPrinted(QStringLiteral("the printer does not accept print jobs now."));
+        return;
+    case PrintStart::Stopped:
+        notPrinted(QStringLiteral("the printer is stopped."));
+        return;
+    case PrintStart::Failed:
+        notPrinted(QStringLiteral("the printer could not start the document."));
         return;
     }
     printResultsOn(printer);
     if (!printer.endDocument())
-        g.platform.messages->showMessage(
-            title, QStringLiteral("The results were not printed: the print job failed."), MessageIcon::Error);
+        notPrinted(QStringLiteral("the print job failed."));
 }
 
 // The printout: "Courier New" 10 on character columns, bold up to the

@@ -94,9 +94,11 @@ bool VideoDisplay::runOpenStep(const QString& stepCode, const QString& command)
     }
     if (result == 0)
         return true;
-    // The code is kept as a 16-bit signed number; one that does not fit
-    // fails the step without a box.
-    if (result <= std::uint32_t(std::numeric_limits<std::int16_t>::max()))
+    // The code is kept as a 16-bit signed number: the device's 32 bits read
+    // as a signed number (all bits set is -1), which must lie within 16 bits.
+    // One that does not fit fails the step without a box.
+    const auto code = static_cast<std::int32_t>(result);
+    if (code >= std::numeric_limits<std::int16_t>::min() && code <= std::numeric_limits<std::int16_t>::max())
         ShowMciError(stepCode, command, result);
     return false;
 }

@@ -1,7 +1,7 @@
 #include "platform/SystemServices.h"
 #include "platform/media/FrameSource.h"
 #include "platform/media/MediaCommand.h"
-#include "platform/media/PlayClock.h"
+#include "platform/media/PlayWait.h"
 #include "platform/media/VideoWidget.h"
 #include <QPointer>
 #include <chrono>
@@ -136,7 +136,9 @@ private:
     // 30 x speed / 1000 frames a second, and returns when the last one's
     // period is over. A frame that cannot be shown before its period ends
     // is dropped, so the play never runs long; the last frame always shows.
-    // A range that runs past the video's end stops at its last frame.
+    // A range that runs past the video's end stops at its last frame. The
+    // windows take no input meanwhile (see PlayWait); a close of the video's
+    // window, or of the video, ends the play at once.
     static MediaError play(OpenedVideo& video, std::int64_t first, std::int64_t last)
     {
         if (last < first)
@@ -145,6 +147,7 @@ private:
             return MediaError::PositionOutOfRange;
         last = std::min(last, video.lastFrame());
 
+        PlayWait wait(video.widget ? video.widget->window() : nullptr);
         using Clock = std::chrono::steady_clock;
         const std::chrono::duration<double> period(1000.0 / (30.0 * double(video.speedThousandths)));
         const Clock::time_point start = Clock::now();
@@ -160,13 +163,12 @@ private:
                 if (frame != last && Clock::now() >= periodEnd(frame))
                     continue;
                 QImage picture = video.source->picture(video.pictureSize());
-                waitKeepingWindowsPainted(due);
-                if (video.closed)
+                if (!wait.waitUntil(due) || video.closed)
                     return MediaError::None;
                 video.show(std::move(picture), frame);
             }
         }
-        waitKeepingWindowsPainted(periodEnd(last));
+        wait.waitUntil(periodEnd(last));
         return MediaError::None;
     }
 

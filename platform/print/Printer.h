@@ -17,6 +17,8 @@ using PrintLine = std::vector<PrintPiece>;  // no pieces: an empty line
 enum class PrintStart {
     Started,
     NoDefaultPrinter,  // the system has no default printer
+    NotAccepting,      // the default printer refuses every job now
+    Stopped,           // the default printer is stopped: a job would wait there, unprinted
     Failed,            // the printer cannot take a document now
 };
 
@@ -39,15 +41,19 @@ public:
     virtual int linesLeftOnPage() const = 0;
     virtual void newPage() = 0;
     // Ends the document and sends it to the printer as one job. False when
-    // the job failed on its way to the printer.
+    // the job failed on its way to the printer or the printer refused it.
     virtual bool endDocument() = 0;
+    // Why the last beginDocument or endDocument failed, in the print
+    // system's own words; empty when it gave none.
+    virtual QString failureReason() const = 0;
 
     // The current date with its time of day, as the system writes it by
     // default: its short date form, a blank, its long time form.
     virtual QString currentDateTimeText() const = 0;
 };
 
-// The default printer of the system, through Qt Print Support.
+// The default printer of the system: drawn through Qt Print Support, handed
+// to CUPS by the program itself, which hears the answer.
 std::unique_ptr<Printer> makeRealPrinter();
 
 } // namespace qs

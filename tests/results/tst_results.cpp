@@ -9,6 +9,8 @@
 using namespace qs;
 using namespace qs::test;
 
+Q_DECLARE_METATYPE(qs::PrintStart)
+
 namespace {
 
 // A started program whose mode menu is a bare screen, so that what the level
@@ -458,34 +460,44 @@ private Q_SLOTS:
 
     void noPrinterOrAFailedJobIsReported_data()
     {
-        QTest::addColumn<bool>("noPrinter");
-        QTest::addColumn<bool>("startFails");
-        QTest::addColumn<QString>("why");  // each failure says which it was
-        QTest::newRow("no default printer") << true << false << "this computer has no default printer";
-        QTest::newRow("printer will not start") << false << true << "could not start the document";
-        QTest::newRow("job fails") << false << false << "the print job failed";
+        QTest::addColumn<PrintStart>("start");
+        QTest::addColumn<bool>("jobFails");
+        QTest::addColumn<QString>("reason");  // what the print system said
+        QTest::addColumn<QString>("why");     // each failure says which it was
+        QTest::newRow("no default printer") << PrintStart::NoDefaultPrinter << false << QString()
+                                            << "this computer has no default printer.";
+        QTest::newRow("printer will not start") << PrintStart::Failed << false << QString()
+                                                << "the printer could not start the document.";
+        QTest::newRow("job fails") << PrintStart::Started << true << QString() << "the print job failed.";
+        QTest::newRow("job refused, with the reason")
+            << PrintStart::Started << true << "Destination is not accepting jobs."
+            << "the print job failed.\nThe printer says: Destination is not accepting jobs.";
+        QTest::newRow("printer refuses jobs")
+            << PrintStart::NotAccepting << false << "Out of paper"
+            << "the printer does not accept print jobs now.\nThe printer says: Out of paper";
+        QTest::newRow("printer refuses jobs, no reason")
+            << PrintStart::NotAccepting << false << QString() << "the printer does not accept print jobs now.";
+        QTest::newRow("printer stopped") << PrintStart::Stopped << false << "Paper jam"
+                                         << "the printer is stopped.\nThe printer says: Paper jam";
     }
     void noPrinterOrAFailedJobIsReported()
     {
-        QFETCH(bool, noPrinter);
-        QFETCH(bool, startFails);
+        QFETCH(PrintStart, start);
+        QFETCH(bool, jobFails);
+        QFETCH(QString, reason);
         QFETCH(QString, why);
         Fixture f;
         RecordingPrinter& printer = *f.t.printer;
-        if (noPrinter)
-            printer.startResult = PrintStart::NoDefaultPrinter;
-        else if (startFails)
-            printer.startResult = PrintStart::Failed;
-        else
-            printer.jobFails = true;
+        printer.startResult = start;
+        printer.jobFails = jobFails;
+        printer.reason = reason;
         f.setScores(25, 3, {{QStringLiteral("table"), QStringLiteral("cable")}}, 2.5);
         f.openPage(true);
         f.page->cmdPrint->click();
         QCOMPARE(f.t.messages->shown.size(), size_t(1));
         const auto& box = f.t.messages->shown.front();
         QCOMPARE(box.title, QStringLiteral("Quellspan"));
-        QVERIFY2(box.text.startsWith(QLatin1String("The results were not printed")), qPrintable(box.text));
-        QVERIFY2(box.text.contains(why), qPrintable(box.text));
+        QCOMPARE(box.text, QStringLiteral("The results were not printed: ") + why);
         QVERIFY(!box.yesNo);
         QCOMPARE(box.icon, MessageIcon::Error);
         // Nothing else moved.
@@ -499,6 +511,7 @@ private Q_SLOTS:
         // A second try once the printer is back prints normally.
         printer.startResult = PrintStart::Started;
         printer.jobFails = false;
+        printer.reason.clear();
         f.page->cmdPrint->click();
         QVERIFY(printer.last().sent);
         QCOMPARE(f.t.messages->shown.size(), size_t(1));

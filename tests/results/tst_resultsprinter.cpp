@@ -30,6 +30,9 @@ using namespace qs::test;
 namespace {
 
 const QString QueueName = QStringLiteral("QuellspanTestPdf");
+// A second cups-pdf queue, which the tests that need it make the default
+// and set to refuse jobs or stop.
+const QString RefusingQueue = QStringLiteral("QuellspanTestRefusing");
 const QString CupsPdfModel = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd");
 // A user unknown to the system: cups-pdf writes its files to its folder for
 // anonymous jobs then, whoever runs the test.
@@ -165,12 +168,19 @@ public:
                                      "Accepting Yes\n"
                                      "Shared No\n"
                                      "Option pdftops-renderer pdftocairo\n"
-                                     "</DefaultPrinter>\n")
-                                     .arg(QueueName);
+                                     "</DefaultPrinter>\n"
+                                     "<Printer %2>\n"
+                                     "DeviceURI cups-pdf:/\n"
+                                     "State Idle\n"
+                                     "Accepting Yes\n"
+                                     "Shared No\n"
+                                     "</Printer>\n")
+                                     .arg(QueueName, RefusingQueue);
         if (!writeFile(root + QStringLiteral("/cupsd.conf"), conf)
             || !writeFile(root + QStringLiteral("/cups-files.conf"), files)
             || !writeFile(root + QStringLiteral("/printers.conf"), printers)
-            || !QFile::copy(CupsPdfModel, root + QStringLiteral("/ppd/") + QueueName + QStringLiteral(".ppd")))
+            || !QFile::copy(CupsPdfModel, root + QStringLiteral("/ppd/") + QueueName + QStringLiteral(".ppd"))
+            || !QFile::copy(CupsPdfModel, root + QStringLiteral("/ppd/") + RefusingQueue + QStringLiteral(".ppd")))
             return QStringLiteral("the server's files could not be written");
 
         cupsd_.setProcessChannelMode(QProcess::MergedChannels);
@@ -193,6 +203,24 @@ public:
 
     QString root() const { return dir_.path(); }
     QString server() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+
+    // Runs one of CUPS's administration commands (cupsreject, cupsenable ...)
+    // on the queue, with the arguments before its name.
+    bool administer(const QString& command, const QStringList& arguments, const QString& queue)
+    {
+        const QString program = QStandardPaths::findExecutable(
+            command, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin")});
+        return !program.isEmpty() && run(program, arguments + QStringList{queue}).has_value();
+    }
+
+    // The jobs of the queue that are not completed, as lpstat lists them.
+    QString pendingJobs(const QString& queue)
+    {
+        return run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("not-completed"),
+                                              QStringLiteral("-o"), queue})
+            .value_or(QStringLiteral("(lpstat failed)"))
+            .trimmed();
+    }
 
     // Waits until the queue has no job left to do.
     bool waitUntilIdle(int milliseconds)
@@ -361,6 +389,24 @@ class ResultsPrinterTest final : public QObject {
 
     QStringList printed_;
 
+    // Presses "Print Results" on a filled page; the texts of the boxes it showed.
+    static QStringList pressPrint()
+    {
+        TestProgram t;
+        t.program().platform.printer = makeRealPrinter();
+        t.printer = nullptr;
+        t.program().start();
+        setQuizScores(t.g(), 10, 9, {{QStringLiteral("table"), QStringLiteral("cable")}}, 2);
+        auto& page = t.screen<formResults>(ScreenId::Results);
+        page.FillResultsPage();
+        t.g().SwitchForm(ScreenId::Home, ScreenId::Results);
+        page.cmdPrint->click();
+        QStringList texts;
+        for (const auto& box : t.messages->shown)
+            texts << box.text;
+        return texts;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -380,6 +426,16 @@ private Q_SLOTS:
         QVERIFY2(QFile::exists(CupsPdfModel), "printer-driver-cups-pdf is not installed (scripts/packages.txt)");
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                  "poppler-utils is not installed (scripts/packages.txt)");
+    }
+
+    // The refusing queue takes jobs again and is no one's default.
+    void cleanup()
+    {
+        qunsetenv("PRINTER");
+        if (cups_) {
+            cups_->administer(QStringLiteral("cupsaccept"), {}, RefusingQueue);
+            cups_->administer(QStringLiteral("cupsenable"), {}, RefusingQueue);
+        }
     }
 
     void cleanupTestCase()
@@ -491,6 +547,48 @@ private Q_SLOTS:
         QVERIFY(!runs.empty());
         for (const TextRun& r : runs)
             QVERIFY2(r.bold, qPrintable(r.text));
+    }
+
+    // A default queue that refuses jobs, or stands stopped so that a job
+    // would wait there unprinted, is told before anything is sent, with the
+    // reason its administrator gave.
+    void aQueueThatCannotPrintIsReportedWithItsReason_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("refusing jobs")
+            << "cupsreject" << "Out of paper in tray 2"
+            << "The results were not printed: the printer does not accept print jobs now.\n"
+               "The printer says: Out of paper in tray 2";
+        QTest::newRow("stopped") << "cupsdisable" << "Paper jam"
+                                 << "The results were not printed: the printer is stopped.\nThe printer says: Paper jam";
+    }
+    void aQueueThatCannotPrintIsReportedWithItsReason()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, reason);
+        QFETCH(QString, text);
+        qputenv("PRINTER", RefusingQueue.toLatin1());
+        QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), RefusingQueue);
+        QVERIFY2(cups_->administer(command, {QStringLiteral("-r"), reason}, RefusingQueue), qPrintable(command));
+        QCOMPARE(pressPrint(), QStringList{text});
+        QCOMPARE(cups_->pendingJobs(RefusingQueue), QString());
+    }
+
+    // A queue that stops taking jobs after the document began refuses the
+    // job when it is handed over: the printer says so, with the server's words.
+    void aJobRefusedAtHandingOverIsReported()
+    {
+        qputenv("PRINTER", RefusingQueue.toLatin1());
+        const std::unique_ptr<Printer> printer = makeRealPrinter();
+        QCOMPARE(printer->beginDocument(QStringLiteral("Quellspan results")), PrintStart::Started);
+        printer->setFont(QStringLiteral("Courier New"), 10, true);
+        printer->printLine({{12, QStringLiteral("Tolvane Quellspan")}});
+        QVERIFY(cups_->administer(QStringLiteral("cupsreject"), {}, RefusingQueue));
+        QVERIFY(!printer->endDocument());
+        QVERIFY2(printer->failureReason().contains(QLatin1String("not accepting jobs")), qPrintable(printer->failureReason()));
+        QCOMPARE(cups_->pendingJobs(RefusingQueue), QString());
     }
 };
 

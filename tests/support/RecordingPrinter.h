@@ -33,6 +33,7 @@ public:
     int linesLeftOnPage() const override;
     void newPage() override;
     bool endDocument() override;
+    QString failureReason() const override { return reason; }
     QString currentDateTimeText() const override { return dateTimeText; }
 
     // The last document begun.
@@ -44,6 +45,7 @@ public:
     int linesPerPage = 60;
     PrintStart startResult = PrintStart::Started;  // what beginDocument answers
     bool jobFails = false;                        // endDocument answers false
+    QString reason;                               // what failureReason answers
     QString dateTimeText = QStringLiteral("3/14/2025 9:26:53 AM");
 
 private:

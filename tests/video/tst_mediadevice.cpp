@@ -3,7 +3,11 @@
 #include "platform/media/MediaErrors.h"
 #include "platform/media/VideoWidget.h"
 #include "support/FrameNumberVideo.h"
+#include <QAccessible>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -50,6 +54,22 @@ private:
     std::int64_t seen_;
 };
 
+// A top-level window that notes every close it is asked for.
+class ParentWindow final : public QWidget {
+public:
+    int closes = 0;
+    std::function<void()> onClose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++closes;
+        if (onClose)
+            onClose();
+        QWidget::closeEvent(event);
+    }
+};
+
 // The length of a play of these frames at the speed, in nanoseconds.
 qint64 nominalNanoseconds(int from, int to, int speed)
 {
@@ -60,7 +80,7 @@ qint64 nominalNanoseconds(int from, int to, int speed)
 struct Device {
     WindowHandles handles;
     std::unique_ptr<MediaDevice> media = makeRealMediaDevice(handles);
-    QWidget parent;
+    ParentWindow parent;
 
     explicit Device(const QString& video, bool openIt = true)
     {
@@ -209,6 +229,76 @@ private Q_SLOTS:
         QVERIFY(clock.nsecsElapsed() < nominalNanoseconds(0, kFrames - 1, 250));
         QVERIFY(!d.widget());
         QCOMPARE(d.send("seek animation to 1"), errorCode(MediaError::NotOpen));
+    }
+
+    // A close of the window the video stands in ends the play at once: the
+    // window's close runs while the play waits, and the play returns.
+    void aCloseOfTheVideosWindowEndsThePlay()
+    {
+        Device d(video_);
+        QCOMPARE(d.send("set animation speed 250"), 0u);
+        bool playing = true;
+        bool closedWhilePlaying = false;
+        d.parent.onClose = [&] { closedWhilePlaying = playing; };
+        QTimer::singleShot(100, [&d] { d.parent.close(); });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(d.send("play animation from 0 to " + QByteArray::number(kFrames - 1) + " wait"), 0u);
+        playing = false;
+        QVERIFY(closedWhilePlaying);
+        QCOMPARE(d.parent.closes, 1);
+        QVERIFY(clock.nsecsElapsed() < nominalNanoseconds(0, kFrames - 1, 250) / 4);
+    }
+
+    // Nothing of the windows runs while a play waits but their painting: a
+    // button pressed by an assistive tool, a click, keys typed or posted, a
+    // timer of a window and a deferred deletion all wait for the play's end,
+    // and then each reaches its object, in the order it came.
+    void nothingOfTheWindowsRunsWhileAPlayWaits()
+    {
+        Device d(video_);
+        auto* home = new QPushButton(QStringLiteral("Home"), &d.parent);
+        home->setGeometry(660, 10, 100, 30);
+        auto* repeat = new QPushButton(QStringLiteral("Repeat"), &d.parent);
+        repeat->setGeometry(660, 50, 100, 30);
+        auto* answer = new QLineEdit(&d.parent);
+        answer->setGeometry(660, 90, 100, 30);
+        auto* screenTimer = new QTimer(&d.parent);
+        screenTimer->setSingleShot(true);
+        QPointer<QObject> doomed = new QObject(&d.parent);
+        d.parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.parent));
+        answer->setFocus();
+        QStringList ran;
+        connect(home, &QPushButton::clicked, [&] { ran << QStringLiteral("home"); });
+        connect(repeat, &QPushButton::clicked, [&] { ran << QStringLiteral("repeat"); });
+        connect(answer, &QLineEdit::textChanged, [&](const QString& text) { ran << text; });
+        connect(screenTimer, &QTimer::timeout, [&] { ran << QStringLiteral("timer"); });
+
+        bool acted = false;
+        QTimer::singleShot(50, [&] {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(home);
+            QVERIFY(accessible && accessible->actionInterface());
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTest::mouseClick(repeat, Qt::LeftButton);
+            QTest::keyClick(answer, Qt::Key_K);
+            QCoreApplication::postEvent(answer, new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::NoModifier, QStringLiteral("o")));
+            screenTimer->start(10);
+            doomed->deleteLater();
+            acted = true;
+        });
+        QCOMPARE(d.send("set animation speed 250"), 0u);
+        QCOMPARE(d.send("play animation from 0 to 9 wait"), 0u);  // 1.3 seconds
+        QVERIFY(acted);
+        QCOMPARE(ran, QStringList());
+        QVERIFY(doomed);
+        QVERIFY(answer->text().isEmpty());
+
+        QTRY_COMPARE(ran.size(), 5);
+        QCOMPARE(ran.mid(0, 3), (QStringList{QStringLiteral("repeat"), QStringLiteral("k"), QStringLiteral("ko")}));
+        QVERIFY(ran.contains(QStringLiteral("home")));
+        QVERIFY(ran.contains(QStringLiteral("timer")));
+        QTRY_VERIFY(!doomed);
     }
 
     void aBackwardRangePlaysNothing()

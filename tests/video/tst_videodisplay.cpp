@@ -287,8 +287,9 @@ private Q_SLOTS:
         QCOMPARE(p.t.processEnd->ends, 0);
     }
 
-    // Codes are kept as 16-bit signed numbers: one that does not fit fails
-    // the step without a box.
+    // Codes are kept as 16-bit signed numbers, the device's 32 bits read as
+    // signed: one that does not fit fails the step without a box, a negative
+    // one that fits shows its box.
     void codesBeyondSixteenBitsShowNoBox_data()
     {
         QTest::addColumn<quint32>("code");
@@ -296,7 +297,10 @@ private Q_SLOTS:
         QTest::newRow("32767") << quint32(32767) << true;
         QTest::newRow("32768") << quint32(32768) << false;
         QTest::newRow("70000") << quint32(70000) << false;
-        QTest::newRow("all bits") << quint32(0xFFFFFFFFu) << false;
+        QTest::newRow("-1 (all bits)") << quint32(0xFFFFFFFFu) << true;
+        QTest::newRow("-32768") << quint32(0xFFFF8000u) << true;
+        QTest::newRow("-32769") << quint32(0xFFFF7FFFu) << false;
+        QTest::newRow("lowest 32-bit") << quint32(0x80000000u) << false;
     }
     void codesBeyondSixteenBitsShowNoBox()
     {
@@ -309,6 +313,21 @@ private Q_SLOTS:
         QVERIFY(!p.t.g().VideoIsOpen);
         QCOMPARE(p.boxes().size(), std::size_t(boxShown ? 3 : 1));
         verifyGivingUp(p);
+    }
+
+    // A result of -1 is a failed step like any other: its box asks the
+    // device for the text of that very code.
+    void aResultOfMinusOneShowsItsBox()
+    {
+        Player p;
+        p.t.media->failOnce.append({"set animation speed", 0xFFFFFFFFu});
+        p.t.media->errorTexts.insert(0xFFFFFFFFu, "The driver gave no reason.");
+        p.open();
+        QCOMPARE(p.commands(), p.attempt().mid(0, 4) + p.attempt());
+        QCOMPARE(p.boxes().size(), std::size_t(1));
+        verifyErrorBox(p.boxes()[0],
+                       QStringLiteral("The driver gave no reason.\r\nCaused by: 4set animation speed 1000"));
+        QCOMPARE(p.t.processEnd->ends, 0);
     }
 
     void aFailureRaisedByTheDeviceCountsAsAFailedStep()

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace qs;
 using namespace qs::test;
@@ -25,6 +26,9 @@ QString category(const QString& name)
     return QStringLiteral("Vocab Categories/") + name + QStringLiteral(".txt");
 }
 
+// The content that makes a file a FIFO (with no writer) instead.
+const QByteArray kFifo("\0(fifo)", 7);
+
 // A path ending in "/" is made as a folder.
 void writeFile(const QString& folder, const QString& relative, const QByteArray& bytes)
 {
@@ -34,6 +38,10 @@ void writeFile(const QString& folder, const QString& relative, const QByteArray&
         return;
     }
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    if (bytes == kFifo) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return;
+    }
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     QCOMPARE(file.write(bytes), bytes.size());
@@ -212,6 +220,16 @@ private Q_SLOTS:
         QTest::newRow("category file is a folder")
             << with(with(petsAndFarm(), kList, "Pets\r\nZoo\r\nFarm\r\n"), category("Zoo") + QLatin1Char('/'), {})
             << stoppedInCountPass(QStringLiteral("2"), 1);
+
+        // A FIFO is no file to read: with no writer it would hold the start-up for good.
+        QTest::newRow("category file is a FIFO")
+            << with(with(petsAndFarm(), kList, "Pets\r\nZoo\r\nFarm\r\n"), category("Zoo"), kFifo)
+            << stoppedInCountPass(QStringLiteral("2"), 1);
+        QTest::newRow("list of categories is a FIFO") << with(petsAndFarm(), kList, kFifo) << stoppedInCountPass({}, 0);
+        QTest::newRow("three-letter list is a FIFO")
+            << with(petsAndFarm(), kFirst, kFifo)
+            << QStringLiteral("count 3; names <Pets><Farm><mega list>; counts 2,2,3; words [<cat><dog>][<dog><>]; "
+                              "mega <cat><dog><dog>; total 4; max 2; first 0: none");
 
         // Each name below would reach a file that exists, were it used as it is.
         QTest::newRow("slash in a name")
