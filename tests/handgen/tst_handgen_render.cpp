@@ -5,6 +5,7 @@
 #include "ClipMotion.h"
 #include "ClipOrder.h"
 #include "Collision.h"
+#include "Framing.h"
 #include "Hand.h"
 #include "Handshapes.h"
 #include "Shading.h"
@@ -39,13 +40,19 @@ std::vector<Vec3> joints(const HandPose& p)
     return out;
 }
 
-// The farthest any joint of the hand moves between two poses, cm.
+// The farthest any joint of the hand moves between two poses as the video
+// shows it, pixels: what the reader sees of a start or an arrival.
 double largestJointMove(const HandPose& a, const HandPose& b)
 {
+    const Camera camera = videoCamera();
     const std::vector<Vec3> s = joints(a), t = joints(b);
     double most = 0;
-    for (size_t k = 0; k < s.size(); ++k)
-        most = std::max(most, length(s[k] - t[k]));
+    for (size_t k = 0; k < s.size(); ++k) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0, depth = 0;
+        camera.project(s[k], x0, y0, depth);
+        camera.project(t[k], x1, y1, depth);
+        most = std::max(most, std::hypot(x1 - x0, y1 - y0));
+    }
     return most;
 }
 
@@ -55,6 +62,8 @@ class HandgenRenderTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { planEveryClip(int(std::max(1u, std::thread::hardware_concurrency()))); }
+
     void clipOrderAgreesWithThePlayersTable()
     {
         qs::test::TestProgram program;
@@ -101,8 +110,8 @@ private Q_SLOTS:
     void everyClipStartsAndEndsOnItsHandshapes()
     {
         for (const Clip& c : clipSet()) {
-            QVERIFY(clipPose(c, 0) == handshape(c.from));
-            QVERIFY(clipPose(c, 1) == handshape(c.from));
+            for (int f = 0; f < HoldFrames; ++f)
+                QVERIFY(clipPose(c, f) == handshape(c.from));
             QVERIFY(clipPose(c, c.length) == handshape(c.to));
             // It moves: the frame before the end is not the from-handshape,
             // unless the clip holds a still handshape.
@@ -134,24 +143,28 @@ private Q_SLOTS:
                 }
             if (fastest == 0)
                 continue; // a still handshape held
+            double fastestSeen = 0;
+            for (int f = 1; f <= c.length; ++f)
+                fastestSeen = std::max(fastestSeen, largestJointMove(clipPose(c, f - 1), clipPose(c, f)));
             const QString name = QStringLiteral("clip %1-%2").arg(c.from).arg(c.to);
-            QVERIFY2(largestJointMove(clipPose(c, 1), clipPose(c, 2)) <= 0.35 * fastest, qPrintable(name + QStringLiteral(" starts with a jolt")));
-            QVERIFY2(largestJointMove(clipPose(c, c.length - 1), clipPose(c, c.length)) <= 0.35 * fastest,
+            QVERIFY2(largestJointMove(clipPose(c, HoldFrames - 1), clipPose(c, HoldFrames)) <= 0.35 * fastestSeen,
+                     qPrintable(name + QStringLiteral(" starts with a jolt")));
+            QVERIFY2(largestJointMove(clipPose(c, c.length - 1), clipPose(c, c.length)) <= 0.35 * fastestSeen,
                      qPrintable(name + QStringLiteral(" arrives with a jolt")));
         }
     }
 
     void fingersDoNotPassThroughEachOther()
     {
-        // Along every clip, no two parts overlap much more than they do in
-        // the handshapes at its two ends.
+        // Along every clip, no two parts overlap more than they do in the
+        // handshapes at its two ends, beyond the touch the planner allows.
         for (const Clip& c : clipSet()) {
             const std::vector<double> start = overlaps(pose(clipPose(c, 0)));
             const std::vector<double> end = overlaps(pose(clipPose(c, c.length)));
             for (int f = 2; f < c.length; ++f) {
                 const std::vector<double> now = overlaps(pose(clipPose(c, f)));
                 for (size_t k = 0; k < now.size(); ++k)
-                    QVERIFY2(now[k] - std::max({start[k], end[k], 0.0}) < 0.6,
+                    QVERIFY2(now[k] - std::max({start[k], end[k], 0.0}) <= OverlapTolerance,
                              qPrintable(QStringLiteral("clip %1-%2, frame %3, pair %4").arg(c.from).arg(c.to).arg(f).arg(k)));
             }
         }
@@ -165,8 +178,8 @@ private Q_SLOTS:
             const Clip* c = findClip(letter, Rest);
             QVERIFY(c);
             const int finger = letter == J ? Little : Index;
-            const Vec3 start = pose(clipPose(*c, 1)).fingers[size_t(finger)][3];
-            const Vec3 drawn = pose(clipPose(*c, 1 + MovementFrames)).fingers[size_t(finger)][3];
+            const Vec3 start = pose(clipPose(*c, HoldFrames - 1)).fingers[size_t(finger)][3];
+            const Vec3 drawn = pose(clipPose(*c, HoldFrames - 1 + MovementFrames)).fingers[size_t(finger)][3];
             QVERIFY(length(drawn - start) > 3.0);
         }
     }

@@ -1,8 +1,9 @@
 // animation.avi as the build lays it out: its frame count, size and rate,
 // key frames at every clip start, no reordered frames, and for a sample of
-// clips in every copy of the clip set, the first two frames and the frame
+// clips in every copy of the clip set, the held first frames and the frame
 // after the clip show the renders of the from- and the to-handshape.
 #include "Animation.h"
+#include "ClipMotion.h"
 #include "ClipOrder.h"
 #include "Handshapes.h"
 #include "platform/media/FfmpegHandles.h"
@@ -213,13 +214,13 @@ private Q_SLOTS:
         QFETCH(int, clip);
         const Clip& c = clipSet()[size_t(clip)];
         const int64_t first = int64_t(copy) * ClipSetLength + c.start;
-        const Difference atStart = compare(video_->frame(first), handshapeRender(c.from));
-        QVERIFY2(atStart.mean < 2.5 && atStart.outliers < 0.004,
-                 qPrintable(QStringLiteral("first frame: mean %1, outliers %2").arg(atStart.mean).arg(atStart.outliers)));
-        // Showing a handshape stays on a clip's second frame: it still shows it.
-        const Difference second = compare(video_->frame(first + 1), handshapeRender(c.from));
-        QVERIFY2(second.mean < 2.5 && second.outliers < 0.004,
-                 qPrintable(QStringLiteral("second frame: mean %1, outliers %2").arg(second.mean).arg(second.outliers)));
+        // The letter holds still long enough to be read: every held frame
+        // shows the from-handshape.
+        for (int f = 0; f < HoldFrames; ++f) {
+            const Difference held = compare(video_->frame(first + f), handshapeRender(c.from));
+            QVERIFY2(held.mean < 2.5 && held.outliers < 0.004,
+                     qPrintable(QStringLiteral("frame %1: mean %2, outliers %3").arg(f).arg(held.mean).arg(held.outliers)));
+        }
         const int64_t after = first + c.length;
         if (after >= int64_t(ClipSetLength) * ClipSetCopies)
             return; // the last clip of the file

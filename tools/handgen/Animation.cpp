@@ -64,6 +64,8 @@ void writeAnimation(const std::string& path, const AnimationOptions& options)
     const auto& index = frameIndex();
     const int total = int(index.size());
     const int threads = std::max(1, options.threads);
+    if (!options.draft)
+        planEveryClip(threads);
 
     // The handshapes first: every clip starts on one.
     std::vector<Yuv420> held(HandshapeCount);

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace handgen {
@@ -44,15 +45,58 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from, double size)
     p.drawPolygon(head);
 }
 
-void drawTrace(QPainter& p, int letter, const Camera& cam)
+// Where the trace goes: a box of its size beside the tracing finger, over
+// the background only, as near the fingertip as the picture allows. The
+// capital's corner counts as taken.
+QPointF traceCorner(const QImage& hand, QSizeF size, QPointF tip, bool back)
+{
+    constexpr int Pad = 3, Label = 24;
+    auto taken = [&](int x, int y) {
+        const bool label = y >= hand.height() - Label && (back ? x < Label : x >= hand.width() - Label);
+        return label || hand.pixel(x, y) != qRgb(Background.r, Background.g, Background.b);
+    };
+    QPointF best;
+    double bestCost = 1e18;
+    const int w = int(std::ceil(size.width())) + 2 * Pad, h = int(std::ceil(size.height())) + 2 * Pad;
+    for (int y = 0; y + h <= hand.height(); ++y)
+        for (int x = 0; x + w <= hand.width(); ++x) {
+            int covered = 0;
+            for (int v = y; v < y + h; v += 2)
+                for (int u = x; u < x + w; u += 2)
+                    covered += taken(u, v) ? 1 : 0;
+            const QPointF centre(x + w / 2.0, y + h / 2.0);
+            const double cost = covered * 1000.0 + std::hypot(centre.x() - tip.x(), centre.y() - tip.y());
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = QPointF(x + Pad, y + Pad);
+            }
+        }
+    return best;
+}
+
+// The letter's movement, drawn large enough to read (a Z at least 40
+// pixels across) beside the finger that draws it.
+void drawTrace(QPainter& p, int letter, const Camera& cam, const QImage& hand, bool back)
 {
     std::vector<QPointF> path = tracePath(letter, cam);
     // The arrow head points along the last few points.
     if (path.size() < 4)
         return;
-    // Drawn a little above the fingertip, so that the trace stays readable.
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const QPointF& q : path) {
+        x0 = std::min(x0, q.x());
+        y0 = std::min(y0, q.y());
+        x1 = std::max(x1, q.x());
+        y1 = std::max(y1, q.y());
+    }
+    const QRectF bounds(QPointF(x0, y0), QPointF(x1, y1));
+    // A Z as wide as it can read; a J within a box of 40 pixels.
+    const double scale = letter == Z ? 44.0 / std::max(1.0, bounds.width())
+                                     : 40.0 / std::max({1.0, bounds.width(), bounds.height()});
+    const QSizeF size(bounds.width() * scale, bounds.height() * scale);
+    const QPointF corner = traceCorner(hand, size, path.front(), back);
     for (QPointF& q : path)
-        q += QPointF(0, -5);
+        q = corner + (q - bounds.topLeft()) * scale;
     QPainterPath line(path.front());
     for (size_t i = 1; i < path.size(); ++i)
         line.lineTo(path[i]);
@@ -79,12 +123,14 @@ Image chartPicture(int letter, bool back)
 {
     const int w = back ? BackWidth : FrontWidth, h = back ? BackHeight : FrontHeight;
     const Skeleton s = pose(handshape(letter));
-    const Camera cam = pictureCamera(s, back, w, h);
+    // A drawn letter leaves room beside the hand for its trace.
+    const Camera cam = pictureCamera(s, back, w, h, hasMovement(letter) ? 44 : 0);
     QImage picture = toQImage(render(handScene(s), cam, {4}));
+    const QImage hand = picture;
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     if (hasMovement(letter))
-        drawTrace(p, letter, cam);
+        drawTrace(p, letter, cam, hand, back);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(19);
     font.setBold(true);

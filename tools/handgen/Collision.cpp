@@ -63,21 +63,48 @@ double palmOverlap(const Skeleton& hand, const Capsule& c)
 
 } // namespace
 
-std::vector<double> overlaps(const Skeleton& hand)
-{
+namespace {
+
+struct Capsules {
     std::vector<Capsule> fingers[4], thumb;
+};
+
+Capsules capsules(const Skeleton& hand)
+{
+    Capsules c;
     for (size_t f = 0; f < 4; ++f)
         for (size_t k = 0; k < 3; ++k)
-            fingers[f].push_back({hand.fingers[f][k], hand.fingers[f][k + 1],
-                                  (hand.fingerRadii[f][k] + hand.fingerRadii[f][k + 1]) / 2});
+            c.fingers[f].push_back({hand.fingers[f][k], hand.fingers[f][k + 1],
+                                    (hand.fingerRadii[f][k] + hand.fingerRadii[f][k + 1]) / 2});
     for (size_t k = 1; k < 3; ++k)
-        thumb.push_back({hand.thumb[k], hand.thumb[k + 1], (hand.thumbRadii[k] + hand.thumbRadii[k + 1]) / 2});
+        c.thumb.push_back({hand.thumb[k], hand.thumb[k + 1], (hand.thumbRadii[k] + hand.thumbRadii[k + 1]) / 2});
+    return c;
+}
 
+void addThumbOverlaps(const Skeleton& hand, const Capsules& c, std::vector<double>& out)
+{
+    for (const Capsule& t : c.thumb)
+        for (const auto& finger : c.fingers)
+            for (const Capsule& f : finger)
+                out.push_back(overlap(t, f));
+    for (const Capsule& t : c.thumb)
+        out.push_back(palmOverlap(hand, t));
+}
+
+} // namespace
+
+std::vector<double> thumbOverlaps(const Skeleton& hand)
+{
     std::vector<double> out;
-    for (const Capsule& t : thumb)
-        for (const auto& finger : fingers)
-            for (const Capsule& c : finger)
-                out.push_back(overlap(t, c));
+    addThumbOverlaps(hand, capsules(hand), out);
+    return out;
+}
+
+std::vector<double> overlaps(const Skeleton& hand)
+{
+    const Capsules c = capsules(hand);
+    std::vector<double> out;
+    addThumbOverlaps(hand, c, out);
     for (size_t f = 0; f < 4; ++f)
         for (size_t g = f + 1; g < 4; ++g)
             for (size_t k = 0; k < 3; ++k)
@@ -85,13 +112,11 @@ std::vector<double> overlaps(const Skeleton& hand)
                     // Neighbouring knuckles touch in every hand.
                     if (k == 0 && m == 0)
                         continue;
-                    out.push_back(overlap(fingers[f][k], fingers[g][m]));
+                    out.push_back(overlap(c.fingers[f][k], c.fingers[g][m]));
                 }
-    for (const auto& finger : fingers)
+    for (const auto& finger : c.fingers)
         for (size_t k = 1; k < 3; ++k)
             out.push_back(palmOverlap(hand, finger[k]));
-    for (const Capsule& t : thumb)
-        out.push_back(palmOverlap(hand, t));
     return out;
 }
 

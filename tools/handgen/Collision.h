@@ -10,4 +10,8 @@ namespace handgen {
 // same, in the same order, for every skeleton.
 std::vector<double> overlaps(const Skeleton& hand);
 
+// The same for the thumb's pairs alone: the thumb against each finger
+// and against the palm.
+std::vector<double> thumbOverlaps(const Skeleton& hand);
+
 } // namespace handgen

@@ -123,6 +123,9 @@ Scene handScene(const Skeleton& s)
     const Vec3 cuffEnd = s.wrist + s.towardsElbow * 5.7;
     cone(cuff, cuffEnd, 3.25, 3.3, SleevePart, Material::Cuff);
     cone(cuffEnd, elbow, 3.2, 3.9, SleevePart, Material::Sleeve);
+    // The upper arm, down and back to the shoulder, so that a forearm that
+    // points away from the reader never ends in sight.
+    cone(elbow, elbow + Vec3{0, -30, -8}, 3.9, 4.3, SleevePart, Material::Sleeve);
     return scene;
 }
 

@@ -38,17 +38,36 @@ HandPose with(HandPose p, Finger f, FingerPose pose)
     return p;
 }
 
+// The thumb placed with its tip at a point of the hand, touching but not
+// sinking into the fingers and the palm.
+HandPose thumbAt(HandPose p, ThumbPose start, Vec3 tip)
+{
+    p.thumb = start;
+    p.thumb = thumbResting(p, tip);
+    return p;
+}
+
+// Every finger's tip brought down onto the thumb.
+HandPose fingersOntoThumb(HandPose p)
+{
+    for (int f = Index; f <= Little; ++f)
+        p.fingers[size_t(f)] = fingerOntoThumb(p, f);
+    return p;
+}
+
 HandPose letter(char c)
 {
     HandPose p = base();
     switch (c) {
     case 'a':
-        p = fist();
-        p.thumb = {6, 2, -70, 0, 0};
+        // The thumb lies straight along the side of the index finger, its
+        // tip beside the finger's middle joint.
+        p = thumbAt(fist(), {18, 25, -70, 5, 0}, {4.6, 9.1, 5.0});
         break;
     case 'b':
         p.fingers = {FingerPose{-1, 0, 0, 0}, FingerPose{0, 0, 0, 0}, FingerPose{1, 0, 0, 0}, FingerPose{2, 0, 0, 0}};
-        p.thumb = {-38, 32, 0, 35, 25};
+        // Folded across the palm, its tip at the little finger's knuckle.
+        p = thumbAt(p, {-38, 32, 0, 35, 25}, {-1.9, 6.6, 2.1});
         break;
     case 'c':
         p.fingers = {FingerPose{-2, 35, 50, 25}, FingerPose{0, 35, 50, 25}, FingerPose{2, 35, 50, 25},
@@ -61,38 +80,44 @@ HandPose letter(char c)
                      FingerPose{4, 60, 66, 30}};
         p.thumb = {-12, 55, -30, 20, 20};
         p.thumb = thumbTouching(p, Middle);
-        p.orientation = orientation(0, 20, 0);
+        // Turned so that the reader looks into the ring of thumb and fingers.
+        p.orientation = orientation(0, 50, 0);
         break;
     case 'e':
-        p.fingers = {FingerPose{-1, 62, 100, 78}, FingerPose{0, 64, 100, 78}, FingerPose{1, 64, 100, 78},
-                     FingerPose{2, 66, 100, 78}};
-        p.thumb = {-42, 25, 0, 45, 30};
-        p.thumb = thumbReaching(p, {-1.4, 5.4, 2.4});
+        p.fingers = {FingerPose{-1, 70, 100, 70}, FingerPose{0, 72, 100, 70}, FingerPose{1, 72, 100, 70},
+                     FingerPose{2, 74, 100, 70}};
+        // The thumb across the palm under the fingertips, which curl down onto it.
+        p = thumbAt(p, {-42, 25, 0, 45, 30}, {-1.6, 5.0, 2.3});
+        p = fingersOntoThumb(p);
         break;
     case 'f':
-        p.fingers = {FingerPose{-2, 48, 55, 30}, FingerPose{-4, 2, 2, 0}, FingerPose{8, 2, 2, 0},
-                     FingerPose{16, 2, 2, 0}};
+        p.fingers = {FingerPose{-2, 48, 55, 30}, FingerPose{4, 2, 2, 0}, FingerPose{-9, 2, 2, 0},
+                     FingerPose{-19, 2, 2, 0}};
         p.thumb = {0, 50, -30, 15, 20};
         p.thumb = thumbTouching(p, Index);
         p.orientation = orientation(0, 25, 0);
         break;
     case 'g':
         p = with(fist(), Index, {0, 5, 3, 0});
-        p.thumb = {14, -2, -40, 0, 0};
-        p.orientation = orientation(-90, 200, 0);
-        p.wrist = {-8, -1, 0};
+        p.thumb = {18, 8, -40, 0, 0};
+        p.orientation = orientation(-70, 190, 0);
+        p.wrist = wristFor(p.orientation, pivotOf(base()) + Vec3{-2.5, 0, 0});
         p.towardsElbow = {-1, -0.5, -0.3};
         break;
     case 'h':
         p = with(with(fist(), Index, {0, 5, 3, 0}), Middle, {0, 5, 3, 0});
         p = thumbAcross(p, {-1.3, 7.0, 4.6});
-        p.orientation = orientation(-90, 200, 0);
-        p.wrist = {-8, -1, 0};
+        p.orientation = orientation(-70, 190, 0);
+        p.wrist = wristFor(p.orientation, pivotOf(base()) + Vec3{-2.5, 0, 0});
         p.towardsElbow = {-1, -0.5, -0.3};
         break;
     case 'i':
-    case 'j':
         p = thumbAcross(with(fist(), Little, {-4, 2, 2, 0}), {0.2, 7.0, 4.8});
+        break;
+    case 'j':
+        // Higher than i, so that the hook drawn downwards stays in sight.
+        p = letter('i');
+        p.wrist = p.wrist + Vec3{0, 1.8, 0};
         break;
     case 'k':
         p = with(with(fist(), Index, {-3, 0, 0, 0}), Middle, {-8, 45, 5, 0});
@@ -101,7 +126,7 @@ HandPose letter(char c)
         break;
     case 'l':
         p = with(fist(), Index, {-2, 0, 0, 0});
-        p.thumb = {80, 5, -40, 0, 0};
+        p.thumb = {68, 5, -40, 0, 0};
         break;
     case 'm':
         p = with(with(with(fist(), Index, Draped), Middle, Draped), Ring, Draped);
@@ -119,19 +144,25 @@ HandPose letter(char c)
                      FingerPose{4, 45, 55, 35}};
         p.thumb = {-5, 60, -30, 20, 20};
         p.thumb = thumbTouching(p, Index, Middle);
-        p.orientation = orientation(0, 45, 0);
+        p = fingersOntoThumb(p);
+        p.orientation = orientation(0, 65, 0);
         break;
     case 'p':
+        // k, bent down at the wrist: the index points at the reader, the
+        // middle finger down. The forearm lifts, so the wrist bends as a
+        // wrist can and the fingers stay in sight.
         p = letter('k');
-        p.orientation = orientation(0, 55, 110);
-        p.wrist = {-3, 6, 0};
-        p.towardsElbow = {-0.3, -0.6, -0.7};
+        p.orientation = orientation(0, 10, 90);
+        p.wrist = wristFor(p.orientation, pivotOf(base()) + Vec3{0, 2, 0});
+        p.towardsElbow = {-0.25, -0.75, -0.6};
         break;
     case 'q':
-        p = letter('g');
-        p.orientation = orientation(0, 0, 150);
-        p.wrist = {-1, 10, 2};
-        p.towardsElbow = {-0.7, -0.7, -0.15};
+        // g, bent down at the wrist: index and thumb point down.
+        p = with(fist(), Index, {0, 5, 3, 0});
+        p.thumb = {14, -2, -40, 0, 0};
+        p.orientation = orientation(0, 20, 140);
+        p.wrist = wristFor(p.orientation, pivotOf(base()) + Vec3{0, 3.5, 0});
+        p.towardsElbow = {-0.5, -0.2, -0.85};
         break;
     case 'r':
         p = thumbAcross(fist(), {-1.7, 7.2, 4.4});
@@ -142,9 +173,10 @@ HandPose letter(char c)
         p = thumbAcross(fist(), {-0.5, 7.0, 4.9});
         break;
     case 't':
-        p = with(fist(), Index, {-1, 70, 80, 35});
-        p.thumb = {-10, 38, -20, 8, 5};
-        p.thumb = thumbReaching(p, {1.75, 7.8, 4.8});
+        // The thumb's tip shows between index and middle finger, under the
+        // index, which curls no higher than the other knuckles.
+        p = with(fist(), Index, {-1, 88, 72, 35});
+        p = thumbAt(p, {-10, 38, -20, 8, 5}, {1.75, 7.7, 5.1});
         break;
     case 'u':
         p = thumbAcross(with(with(fist(), Index, {-1, 0, 0, 0}), Middle, {1, 0, 0, 0}), {-1.7, 7.2, 4.4});
@@ -157,22 +189,26 @@ HandPose letter(char c)
         p = thumbAcross(p, {-2.5, 7.2, 3.9});
         break;
     case 'x':
+        // The hook of the index seen from its side.
         p = thumbAcross(with(fist(), Index, {-1, 20, 95, 55}), {-0.4, 7.1, 4.7});
+        p.orientation = orientation(0, -30, 0);
         break;
     case 'y':
         p = with(fist(), Little, {-25, 0, 0, 0});
-        p.thumb = {80, 5, -40, 0, 0};
+        p.thumb = {68, 5, -40, 0, 0};
         break;
     case 'z':
+        // The index leans towards the reader, so the Z it draws fits in sight.
         p = thumbAcross(with(fist(), Index, {-1, 10, 5, 0}), {-0.4, 7.1, 4.7});
+        p.orientation = orientation(0, 0, 40);
+        p.wrist = p.wrist + Vec3{1.5, 5.0, 0};
         break;
     default: // rest
         p.fingers = {FingerPose{-1, 18, 22, 10}, FingerPose{0, 20, 25, 12}, FingerPose{1, 22, 28, 12},
                      FingerPose{2, 25, 30, 14}};
         p.thumb = {20, 30, -10, 10, 10};
-        // Lower than the letters, but high enough that the sleeve still
-        // rises from the frame's lower edge instead of the hand ending there.
-        p.wrist = {-2, -8, 0};
+        // Lower than the letters, but with the wrist still in sight.
+        p.wrist = {-2, -4.2, 0};
         p.orientation = orientation(12, -25, 0);
         break;
     }

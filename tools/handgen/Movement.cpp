@@ -12,10 +12,10 @@ HandPose drawJ(double s)
 {
     HandPose p = handshape(J);
     // Down, then up a little as the hook of the J comes round.
-    const double drop = -6.0 * ease(s / 0.55) + 3.5 * ease((s - 0.5) / 0.5);
+    const double drop = -3.0 * ease(s / 0.55) + 1.2 * ease((s - 0.5) / 0.5);
     const double turn = ease((s - 0.4) / 0.6);
     p.wrist = p.wrist + Vec3{0.8 * turn, drop, 1.0 * turn};
-    p.orientation = Quat::about({0, 0, 1}, radians(-18 * turn)) * Quat::about({0, 1, 0}, radians(80 * turn)) *
+    p.orientation = Quat::about({0, 0, 1}, radians(-18 * turn)) * Quat::about({0, 1, 0}, radians(60 * turn)) *
                     p.orientation * Quat::about({1, 0, 0}, radians(10 * turn));
     return p;
 }
@@ -25,7 +25,7 @@ HandPose drawJ(double s)
 HandPose drawZ(double s)
 {
     HandPose p = handshape(Z);
-    static const std::array<Vec3, 4> corners{{{0, 0, 0}, {-6.5, 0, 0}, {0, -6, 0}, {-6.5, -6, 0}}};
+    static const std::array<Vec3, 4> corners{{{0, 0, 0}, {-4.5, 0, 0}, {0, -3.5, 0}, {-4.5, -3.5, 0}}};
     // Three strokes of equal time, each eased, so that the hand slows at corners.
     const double u = clamp01(s) * 3;
     const int stroke = std::min(2, int(u));

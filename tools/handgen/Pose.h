@@ -31,13 +31,25 @@ enum Finger { Index = 0, Middle = 1, Ring = 2, Little = 3 };
 struct HandPose {
     std::array<FingerPose, 4> fingers{};
     ThumbPose thumb;
-    Vec3 wrist{-1, -5, 0};
+    Vec3 wrist{-1, -4, 0};
     Quat orientation;
     Vec3 towardsElbow{-0.25, -1, -0.3};
     friend bool operator==(const HandPose&, const HandPose&) = default;
 };
 
-HandPose blend(const HandPose& a, const HandPose& b, double t);
+// The point of the hand (hand coordinates, cm) that moves straight from one
+// place to the other while the hand turns about it: inside the closed
+// fingers, so that neither they nor the wrist sweep far when the hand turns.
+constexpr Vec3 TurnPivot{0, 6, 3.5};
+
+// Where that point of a posed hand is, and where the wrist must be for it
+// to lie at a place with the hand turned so.
+Vec3 pivotOf(const HandPose& p, Vec3 handPivot = TurnPivot);
+Vec3 wristFor(const Quat& orientation, Vec3 pivot, Vec3 handPivot = TurnPivot);
+
+// From a to b at t (0 to 1): the joints evenly, the hand turning about the
+// pivot (hand coordinates) while the pivot moves straight.
+HandPose blend(const HandPose& a, const HandPose& b, double t, Vec3 handPivot = TurnPivot);
 
 // The orientation from angles in degrees: the hand bent about its own x axis
 // (fingers towards the viewer), then turned about the vertical (palm towards

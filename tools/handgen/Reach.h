@@ -13,4 +13,12 @@ ThumbPose thumbTouching(const HandPose& p, int finger, int secondFinger = -1);
 // fingers, z out of the palm).
 ThumbPose thumbReaching(const HandPose& p, Vec3 handPoint);
 
+// The same, but the thumb only touches the fingers and the palm, never
+// sinking into them, and may turn about its length to lie along them.
+ThumbPose thumbResting(const HandPose& p, Vec3 handPoint);
+
+// The finger bent at its two inner joints so that its tip rests on the
+// thumb, as the fingers of e and o do.
+FingerPose fingerOntoThumb(const HandPose& p, int finger);
+
 } // namespace handgen

@@ -99,6 +99,13 @@ inline Quat slerp(Quat a, Quat b, double t)
     return {q.w / n, q.x / n, q.y / n, q.z / n};
 }
 
+// The angle of the turn from one orientation to another, degrees.
+inline double angleBetween(const Quat& a, const Quat& b)
+{
+    const double d = std::abs(a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z);
+    return 2 * std::acos(d < 1 ? d : 1) * 180 / Pi;
+}
+
 inline double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 // From 0 to 1 as t goes from 0 to 1, starting and arriving at rest; 0 before
 // and 1 after.
@@ -106,6 +113,21 @@ inline double ease(double t)
 {
     t = clamp01(t);
     return t * t * (3 - 2 * t);
+}
+// From 0 to 1 as t goes from 0 to 1, speeding up evenly over the first
+// share `ramp` of the time, gliding at one speed and slowing evenly over the
+// last: the same start and arrival at rest as ease, with a top speed of
+// 1 / (1 - ramp) times the average instead of 1.5, so that a long move
+// never whips.
+inline double glide(double t, double ramp = 0.15)
+{
+    t = clamp01(t);
+    const double Ramp = ramp, Top = 1 / (1 - Ramp);
+    if (t < Ramp)
+        return 0.5 * Top * t * t / Ramp;
+    if (t > 1 - Ramp)
+        return 1 - 0.5 * Top * (1 - t) * (1 - t) / Ramp;
+    return Top * (t - 0.5 * Ramp);
 }
 // The same ease as x goes from e0 to e1.
 inline double smoothstep(double e0, double e1, double x) { return ease((x - e0) / (e1 - e0)); }

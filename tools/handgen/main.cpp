@@ -4,6 +4,7 @@
 #include "Animation.h"
 #include "AppIcons.h"
 #include "ContactSheet.h"
+#include "TransitionSheet.h"
 #include "PictureFiles.h"
 #include "QtImage.h"
 #include <QCommandLineParser>
@@ -53,15 +54,20 @@ int main(int argc, char* argv[])
     const QCommandLineOption still(QStringLiteral("frame"),
                                    QStringLiteral("Write frames of the clip set as PNG files (frame,frame,...)."),
                                    QStringLiteral("frames"));
+    const QCommandLineOption strips(QStringLiteral("transitions"),
+                                    QStringLiteral("Write frame strips of the clips to review first (PNG)."),
+                                    QStringLiteral("file"));
     const QCommandLineOption appIcons(QStringLiteral("app-icons"),
                                       QStringLiteral("Write the program's desktop icons into an icon theme folder."),
                                       QStringLiteral("folder"));
-    parser.addOptions({out, pictures, video, draft, threads, sheet, still, appIcons});
+    parser.addOptions({out, pictures, video, draft, threads, sheet, strips, still, appIcons});
     parser.process(app);
 
     try {
         if (parser.isSet(sheet) && !handgen::contactSheet().save(parser.value(sheet)))
             throw std::runtime_error("cannot write " + parser.value(sheet).toStdString());
+        if (parser.isSet(strips) && !handgen::transitionSheet().save(parser.value(strips)))
+            throw std::runtime_error("cannot write " + parser.value(strips).toStdString());
         if (parser.isSet(appIcons))
             handgen::writeAppIcons(parser.value(appIcons).toStdString());
         if (parser.isSet(still)) {
