@@ -14,6 +14,7 @@
 #include "slider/zelSlider.h"
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>

@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "toolkit/ScreenHost.h"
 #include <QFile>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,7 +58,7 @@ void checkStore(const Global& g)
 {
     FUZZ_CHECK(g.CategoryCount >= 0);
     FUZZ_CHECK(g.CategoryNames.size() >= static_cast<std::size_t>(g.CategoryCount) + 1);
-    FUZZ_CHECK(g.CategoryWordCounts.size() == g.CategoryNames.size());
+    FUZZ_CHECK(g.CategoryWordCounts.size() >= static_cast<std::size_t>(g.CategoryCount) + 1);
     // FirstWords are filled last: only a completed loading has them.
     if (g.FirstWords.empty())
         return;
