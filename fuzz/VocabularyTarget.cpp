@@ -39,9 +39,10 @@ void layOut(const fuzz::ScratchFolder& folder, const QList<QByteArray>& files)
         if (name.endsWith('\r'))
             name.chop(1);
         // Names the loader refuses, or that no file system takes, get no file.
-        if (name.isEmpty() || name.size() > 200 || name.contains('/') || name.contains('\0'))
+        const QString fileName = QFile::decodeName(name) + QStringLiteral(".txt");
+        if (name.isEmpty() || name.contains('/') || name.contains('\0') || QFile::encodeName(fileName).size() > 255)
             continue;
-        folder.write(QStringLiteral("Vocab Categories/") + QFile::decodeName(name) + QStringLiteral(".txt"), files[i]);
+        folder.write(QStringLiteral("Vocab Categories/") + fileName, files[i]);
     }
 }
 
