@@ -213,7 +213,9 @@ ParsedCommand parseMediaCommand(const QByteArray& text)
             if (!r.failed() && (w < 0 || h < 0 || x < -limit || x > limit || y < -limit || y > limit || w > limit
                                 || h > limit))
                 r.fail(MediaError::BadNumber);
-            c.window = QRect(int(x), int(y), int(w), int(h));
+            // Only numbers that passed: QRect works out its edges in int.
+            if (!r.failed())
+                c.window = QRect(int(x), int(y), int(w), int(h));
             r.take(QLatin1StringView("wait"));
             break;
         }

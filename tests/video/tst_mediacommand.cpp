@@ -90,6 +90,8 @@ private Q_SLOTS:
                                             << MediaError::MissingParameter;
         QTest::newRow("put, negative width") << QByteArray("put animation window at 1 2 -3 4")
                                              << MediaError::BadNumber;
+        QTest::newRow("put, far off the screen") << QByteArray("put animation window at 2080458045880 0 6400 88000804580")
+                                                 << MediaError::BadNumber;
         QTest::newRow("time format ms") << QByteArray("set animation time format milliseconds")
                                         << MediaError::UnsupportedTimeFormat;
         QTest::newRow("time format, none named") << QByteArray("set animation time format")
@@ -104,7 +106,10 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, text);
         QFETCH(MediaError, error);
-        QCOMPARE(parseMediaCommand(text).error, error);
+        const ParsedCommand p = parseMediaCommand(text);
+        QCOMPARE(p.error, error);
+        // A refused command carries no window.
+        QCOMPARE(p.command.window, QRect());
     }
 
     void everyCodeHasATextAndFitsInSixteenBits()
