@@ -1,9 +1,9 @@
 #include "core/LevelTables.h"
-#include "core/Global.h"
+#include "core/SharedState.h"
 
 namespace qs {
 
-void FillLevelTables(Global& g)
+void FillLevelTables(SharedState& g)
 {
     g.VideoPath = g.programPath(QStringLiteral("animation.avi"));
     g.VideoIsOpen = false;

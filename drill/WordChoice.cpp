@@ -1,11 +1,11 @@
 #include "drill/WordChoice.h"
-#include "core/Global.h"
+#include "core/SharedState.h"
 #include <QSet>
 #include <cmath>
 
 namespace qs {
 
-WordSource WordSource::ofLevel(const Global& g)
+WordSource WordSource::ofLevel(const SharedState& g)
 {
     switch (g.CurrentLevel) {
     case 1:
