@@ -1,6 +1,6 @@
 #include "screens/formCategory.h"
 #include "core/Global.h"
-#include "drill/formPractice.h"
+#include "toolkit/BoxFlash.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ScreenParts.h"
@@ -181,7 +181,7 @@ void formCategory::Option1_Click(int index)
 
 void formCategory::refuseCount()
 {
-    g.screens.get<formPractice>(ScreenId::Practice).FlashNBeep(*txtHowMany);
+    flashAndBeep(*txtHowMany, *g.platform.beeper, *g.platform.sleeper);
     Option1[0]->setValue(true);
     Option1[3]->setValue(false);
     Option1[0]->repaint();
@@ -195,7 +195,7 @@ void formCategory::txtHowMany_KeyPress(int& keyAscii)
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
     if ((txtHowMany->Text().size() >= 7 && !backspace) || !(digit || backspace)) {
         keyAscii = 0;
-        g.screens.get<formPractice>(ScreenId::Practice).FlashNBeep(*txtHowMany);
+        flashAndBeep(*txtHowMany, *g.platform.beeper, *g.platform.sleeper);
     }
 }
 
