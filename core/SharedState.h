@@ -1,4 +1,5 @@
 #pragma once
+#include "core/LevelCodes.h"
 #include "core/Random.h"
 #include "core/ScreenId.h"
 #include <QString>

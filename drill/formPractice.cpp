@@ -1,5 +1,6 @@
 #include "drill/formPractice.h"
 #include "core/Global.h"
+#include "drill/CycleCaptions.h"
 #include "slider/SpeedSliderProperties.h"
 #include "slider/zelSlider.h"
 #include "toolkit/BoxFlash.h"
@@ -60,7 +61,7 @@ formPractice::formPractice(ScreenHost& host, Global& g_, VideoDisplay& video_)
     lblFeedback->setForeColor(colors::promptRed());
 
     cmdLeft = answerButton(this, QStringLiteral("&Play"), 360, QColor(184, 222, 112));
-    cmdRight = answerButton(this, QStringLiteral("Repeat"), 2520, QColor(255, 255, 128));
+    cmdRight = answerButton(this, cycle::Repeat, 2520, QColor(255, 255, 128));
     sldSpeedControl = makeSpeedSlider(this);
 
     lblSlow = label(this, QStringLiteral("Slow"), 351, 6786, 806, 260, 9.75);
@@ -173,7 +174,7 @@ void formPractice::restoreFocus()
 
 bool formPractice::IsFillInTheBlank() const
 {
-    return g.CurrentLevel == 1 || g.CurrentLevel == 4;
+    return g.CurrentLevel == AlphabetLevel || g.CurrentLevel == AdvancedLevel;
 }
 
 bool formPractice::IsMultipleChoice() const

@@ -72,9 +72,9 @@ formCategory::formCategory(ScreenHost& host, Global& g_) : Screen(host, QStringL
 
 void formCategory::Form_Load()
 {
-    for (int level = 1; level <= 4; ++level) {
+    for (int level = AlphabetLevel; level <= AdvancedLevel; ++level) {
         HowManyChoices[level] = {10, 25, 50};
-        ShowCategories[level] = level >= 3;
+        ShowCategories[level] = level == IntermediateLevel || level == AdvancedLevel;
         TargetForm[level] = ScreenId::Practice;
     }
     LabelLeft = {1800, 5000, 7440};
@@ -118,9 +118,9 @@ void formCategory::Form_Activate()
     cmdGo->setVisible(!categories);
     cmdGo->setLeft(ControlLeft[1]);
 
-    g.NumWordsAttempted = mode == 2 ? HowManyChoices[level][0] : 0;
+    g.NumWordsAttempted = mode == QuizMode ? HowManyChoices[level][0] : 0;
 
-    if (level != 3 && level != 4)
+    if (level != IntermediateLevel && level != AdvancedLevel)
         return;
 
     ShowNextCategories();
@@ -130,7 +130,7 @@ void formCategory::Form_Activate()
     lblHowMany->setLeft(LabelLeft[0]);
     lblHowMany->show();
 
-    if (mode != 1)
+    if (mode != PracticeMode)
         return;
 
     // A practice needs no count: only the categories.

@@ -101,7 +101,7 @@ void formChoosePracticeOrQuiz::Form_Unload()
 QString formChoosePracticeOrQuiz::LevelHelpTopic() const
 {
     // The beginner level's topic keeps its own fixed name.
-    const QString level = g.CurrentLevel == 2 ? QStringLiteral("Sprigling") : g.LevelNames[g.CurrentLevel];
+    const QString level = g.CurrentLevel == SpriglingLevel ? QStringLiteral("Sprigling") : g.LevelNames[g.CurrentLevel];
     return level + QStringLiteral("Main.htm");
 }
 
