@@ -6,6 +6,7 @@
 #include "platform/help/HelpReader.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/media/MediaDevice.h"
+#include "platform/media/PlayClock.h"
 #include <memory>
 
 namespace qs {
@@ -26,8 +27,9 @@ public:
 };
 
 // The real media device and help viewer; each lives in its own folder. The
-// help viewer reads help files through this reader.
-std::unique_ptr<MediaDevice> makeRealMediaDevice(WindowHandles& windows);
+// media device plays by the clock given, which must outlive it; the help
+// viewer reads help files through this reader.
+std::unique_ptr<MediaDevice> makeRealMediaDevice(WindowHandles& windows, PlayClock& clock = steadyPlayClock());
 std::unique_ptr<HelpViewer> makeRealHelpViewer(WindowHandles& windows, const HelpReader& reader);
 
 } // namespace qs

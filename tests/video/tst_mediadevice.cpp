@@ -3,6 +3,7 @@
 #include "platform/media/MediaErrors.h"
 #include "platform/media/VideoWidget.h"
 #include "support/FrameNumberVideo.h"
+#include "support/ManualClock.h"
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -76,13 +77,15 @@ qint64 nominalNanoseconds(int from, int to, int speed)
     return qint64((to - from + 1) * 1e9 / (30.0 * speed / 1000.0));
 }
 
-// A device with the test video open under "animation" in a shown parent window.
+// A device with the test video open under "animation" in a shown parent
+// window, playing by the system's clock or the one given.
 struct Device {
     WindowHandles handles;
-    std::unique_ptr<MediaDevice> media = makeRealMediaDevice(handles);
+    std::unique_ptr<MediaDevice> media;
     ParentWindow parent;
 
-    explicit Device(const QString& video, bool openIt = true)
+    explicit Device(const QString& video, bool openIt = true, PlayClock& clock = steadyPlayClock())
+        : media(makeRealMediaDevice(handles, clock))
     {
         parent.resize(800, 600);
         parent.show();
@@ -200,6 +203,26 @@ private Q_SLOTS:
         }
         // It waits out the last frame's period, however fast the machine.
         QVERIFY2(took >= nominalNanoseconds(from, to, speed) - 1000000, qPrintable(QString::number(took)));
+    }
+
+    // By the clock it is given, a play lasts exactly its frames' periods;
+    // on a clock that decoding does not move, no frame is late and each one
+    // but the frame already on the window shows.
+    void aPlayRunsByTheClockGiven()
+    {
+        ManualClock clock;
+        Device d(video_, true, clock);
+        QCOMPARE(d.send("seek animation to 10"), 0u);
+        QCOMPARE(d.send("set animation speed 4000"), 0u);
+        PaintedFrames painted(d.widget());
+        const PlayClock::TimePoint start = clock.now();
+        QCOMPARE(d.send("play animation from 10 to 40 wait"), 0u);
+        // 31 periods of 1/120 second.
+        QCOMPARE(clock.now() - start, std::chrono::nanoseconds(258333333));
+        QList<int> expected;
+        for (int frame = 11; frame <= 40; ++frame)
+            expected << frame;
+        QCOMPARE(painted.frames, expected);
     }
 
     // Each frame's period at this speed is far longer than its decoding, so
