@@ -7,6 +7,13 @@ SharedState::SharedState(QString programFolder_, QString helpFileName_)
 {
 }
 
+void SharedState::EndDrill()
+{
+    ReturningToDrill = false;
+    NumWordsAttempted = 0;
+    NumQuestionsAnswered = 0;
+}
+
 QString SharedState::programPath(const QString& relative) const
 {
     return programFolder + QLatin1Char('/') + relative;

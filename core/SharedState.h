@@ -82,6 +82,12 @@ public:
     // --- The random generator, seeded once at start-up ----------------------
     RandomGenerator Rnd;
 
+    // Ends the drill in progress, as every way from it to a menu does: the
+    // drill screen starts a new drill when it is next shown (ReturningToDrill
+    // false), and the next quiz counts its full length (NumWordsAttempted and
+    // NumQuestionsAnswered 0). The scores stay for ResetResults.
+    void EndDrill();
+
     static bool IsEqual(std::int16_t a, std::int16_t b) { return a == b; }
 
     // --- Where the program's files are -----------------------------------------

@@ -39,18 +39,14 @@ void formPractice::cmdQuickRefChart_Click()
 
 void formPractice::cmdHome_Click()
 {
-    g.ReturningToDrill = false;
-    g.NumWordsAttempted = 0;
-    g.NumQuestionsAnswered = 0;
+    g.EndDrill();
     g.SwitchForm(ScreenId::Practice, ScreenId::Home);
 }
 
 // "Back" in the demonstration, "I Quit" in practice and quiz.
 void formPractice::cmdBack_Click()
 {
-    g.ReturningToDrill = false;
-    g.NumWordsAttempted = 0;
-    g.NumQuestionsAnswered = 0;
+    g.EndDrill();
     g.SwitchForm(ScreenId::Practice, ScreenId::ChoosePracticeOrQuiz);
 }
 

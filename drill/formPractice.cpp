@@ -35,7 +35,7 @@ CommandButton* answerButton(QWidget* screen, const QString& caption, int left, c
 } // namespace
 
 formPractice::formPractice(ScreenHost& host, Global& g_, VideoDisplay& video_)
-    : Screen(host, QStringLiteral("Quellspan by Tolvane")), g(g_), video(video_)
+    : ProgramScreen(host, QStringLiteral("Quellspan by Tolvane"), g_), video(video_)
 {
     lblTitle = parts::title(this, QString(), 0, 240, 14895, 1095);
     lblTitle->setBackColor(colors::screenBlue());
@@ -136,11 +136,6 @@ void formPractice::Form_Activate()
     }
     restoreFocus();
     Refresh();
-}
-
-void formPractice::Form_Unload()
-{
-    g.ExitProgram();
 }
 
 void formPractice::hideEvent(QHideEvent* event)

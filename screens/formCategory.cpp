@@ -23,7 +23,8 @@ std::optional<std::int32_t> QuestionCountFromText(const QString& text)
     return static_cast<std::int32_t>(value);
 }
 
-formCategory::formCategory(ScreenHost& host, Global& g_) : Screen(host, QStringLiteral("Quellspan by Tolvane")), g(g_)
+formCategory::formCategory(ScreenHost& host, Global& g_)
+    : ProgramScreen(host, QStringLiteral("Quellspan by Tolvane"), g_)
 {
     lblTitle = parts::title(this, QStringLiteral("Sprigling Quiz"), 0, 120, 14895, 1095);
     Line1 = parts::rule(this, 960);
@@ -143,11 +144,6 @@ void formCategory::Form_Activate()
         b->setLeft(ControlLeft[1]);
     cmdMore->setLeft(ControlLeft[1]);
     lblChoose->setLeft(LabelLeft[1]);
-}
-
-void formCategory::Form_Unload()
-{
-    g.ExitProgram();
 }
 
 void formCategory::ShowNextCategories()

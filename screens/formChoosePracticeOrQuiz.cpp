@@ -6,7 +6,7 @@
 namespace qs {
 
 formChoosePracticeOrQuiz::formChoosePracticeOrQuiz(ScreenHost& host, Global& g_)
-    : Screen(host, QStringLiteral("Quellspan by Tolvane ")), g(g_)
+    : ProgramScreen(host, QStringLiteral("Quellspan by Tolvane "), g_)
 {
     lblTitle = parts::title(this, QString(), 2948, 120, 9015, 1095);
     Line1 = parts::rule(this, 960);
@@ -76,9 +76,7 @@ void formChoosePracticeOrQuiz::Form_Load()
 // afresh next time, and the next quiz counts its full length.
 void formChoosePracticeOrQuiz::Form_Activate()
 {
-    g.ReturningToDrill = false;
-    g.NumWordsAttempted = 0;
-    g.NumQuestionsAnswered = 0;
+    g.EndDrill();
     g.ResetResults();
     g.ChartReturnForm = ScreenId::ChoosePracticeOrQuiz;
 
@@ -91,11 +89,6 @@ void formChoosePracticeOrQuiz::Form_Activate()
         Command1[i]->setVisible(ButtonVisible[level][i]);
     }
     g.Answered = false;
-}
-
-void formChoosePracticeOrQuiz::Form_Unload()
-{
-    g.ExitProgram();
 }
 
 QString formChoosePracticeOrQuiz::LevelHelpTopic() const

@@ -11,7 +11,7 @@
 namespace qs {
 
 formHome::formHome(ScreenHost& host, Global& g_, VideoDisplay& video_)
-    : Screen(host, QStringLiteral("Quellspan by Tolvane")), g(g_), video(video_)
+    : ProgramScreen(host, QStringLiteral("Quellspan by Tolvane"), g_), video(video_)
 {
     lblTitle = parts::title(this, QStringLiteral("Welcome to Quellspan"), 1275, 120, 11655, 1095);
     Line1 = parts::rule(this, 960);
@@ -51,11 +51,6 @@ void formHome::Form_Load()
     g.screens.setLettersPerSecondText(SpeedLabelText(g.LettersPerSecond));
     LoadVocabulary(g);
     g.Rnd.seedFromClock();
-}
-
-void formHome::Form_Unload()
-{
-    g.ExitProgram();
 }
 
 void formHome::chooseLevel(std::int16_t level)
