@@ -55,7 +55,8 @@ private:
 // A media device that takes command strings, decodes with FFmpeg and shows
 // the frames in a child widget of the window named by the open command.
 // Positions are frame numbers; a speed of 1000 plays 30 frames a second by
-// the clock the device is given.
+// the clock the device is given. The text of the last command's error code
+// carries FFmpeg's own words where one of its calls failed.
 class FfmpegMediaDevice final : public MediaDevice {
 public:
     FfmpegMediaDevice(WindowHandles& windows, PlayClock& clock) : windows_(windows), clock_(clock) {}
@@ -69,13 +70,19 @@ public:
 
     std::uint32_t sendString(const QByteArray& text) override
     {
+        lastFailure_ = {};
         const ParsedCommand parsed = parseMediaCommand(text);
-        if (parsed.error != MediaError::None)
-            return errorCode(parsed.error);
-        return errorCode(run(parsed.command));
+        const MediaError error = parsed.error != MediaError::None ? parsed.error : run(parsed.command);
+        // A command sent while a play waited may have left its own words.
+        if (error != lastFailure_.error)
+            lastFailure_ = {error, {}};
+        return errorCode(error);
     }
 
-    std::optional<QByteArray> errorString(std::uint32_t code) override { return mediaErrorText(code); }
+    std::optional<QByteArray> errorString(std::uint32_t code) override
+    {
+        return code == errorCode(lastFailure_.error) ? mediaErrorText(lastFailure_) : mediaErrorText(code);
+    }
 
 private:
     MediaError run(const MediaCommand& c)
@@ -127,11 +134,10 @@ private:
         QWidget* parent = c.parent ? windows_.widgetOf(*c.parent) : nullptr;
         if (!parent)
             return MediaError::NoParentWindow;
-        MediaError error = MediaError::None;
         auto video = std::make_shared<OpenedVideo>();
-        video->source = FrameSource::open(c.path, error);
+        video->source = FrameSource::open(c.path, lastFailure_);
         if (!video->source)
-            return error;
+            return lastFailure_.error;
         auto* widget = new VideoWidget(parent);
         widget->setObjectName(c.alias);
         widget->setGeometry(QRect(QPoint(0, 0), video->source->frameSize()));
@@ -141,14 +147,21 @@ private:
         return MediaError::None;
     }
 
-    static MediaError seek(OpenedVideo& video, std::int64_t frame)
+    // A frame of the video could not be decoded: FFmpeg's words for it are kept.
+    MediaError decodeFailed(const OpenedVideo& video)
+    {
+        lastFailure_ = {MediaError::DecodeFailed, video.source->decodeFailure()};
+        return MediaError::DecodeFailed;
+    }
+
+    MediaError seek(OpenedVideo& video, std::int64_t frame)
     {
         if (frame < 0 || frame > video.lastFrame())
             return MediaError::PositionOutOfRange;
         if (frame == video.shownFrame)
             return MediaError::None;
         if (!video.source->decodeFrame(frame))
-            return MediaError::DecodeFailed;
+            return decodeFailed(video);
         video.show(video.source->picture(video.pictureSize()), frame);
         return MediaError::None;
     }
@@ -169,12 +182,13 @@ private:
         const std::chrono::duration<double> period(1000.0 / (30.0 * double(video.speedThousandths)));
         VideoPlay played(video, clock_);
         if (playFrames(clock_, played, first, last, video.shownFrame, period) == PlayEnd::DecodeFailed)
-            return MediaError::DecodeFailed;
+            return decodeFailed(video);
         return MediaError::None;
     }
 
     WindowHandles windows_;  // a copy shares the program's table of handles
     PlayClock& clock_;
+    MediaFailure lastFailure_;  // of the last command, with FFmpeg's words
     std::map<QString, std::shared_ptr<OpenedVideo>> videos_;
 };
 
