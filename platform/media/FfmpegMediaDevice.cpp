@@ -45,6 +45,7 @@ public:
     void prepare() override { picture_ = video_.source->picture(video_.pictureSize()); }
     bool waitUntil(PlayClock::TimePoint moment) override { return wait_.waitUntil(moment) && !video_.closed; }
     void show(std::int64_t frame) override { video_.show(std::move(picture_), frame); }
+    std::int64_t shownFrame() const override { return video_.shownFrame; }
 
 private:
     OpenedVideo& video_;
@@ -181,7 +182,7 @@ private:
 
         const std::chrono::duration<double> period(1000.0 / (30.0 * double(video.speedThousandths)));
         VideoPlay played(video, clock_);
-        if (playFrames(clock_, played, first, last, video.shownFrame, period) == PlayEnd::DecodeFailed)
+        if (playFrames(clock_, played, first, last, period) == PlayEnd::DecodeFailed)
             return decodeFailed(video);
         return MediaError::None;
     }

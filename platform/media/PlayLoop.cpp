@@ -3,7 +3,7 @@
 namespace qs {
 
 PlayEnd playFrames(const PlayClock& clock, PlayedVideo& video, std::int64_t first, std::int64_t last,
-                   std::int64_t shownFrame, std::chrono::duration<double> period)
+                   std::chrono::duration<double> period)
 {
     using Duration = PlayClock::TimePoint::duration;
     const PlayClock::TimePoint start = clock.now();
@@ -13,7 +13,7 @@ PlayEnd playFrames(const PlayClock& clock, PlayedVideo& video, std::int64_t firs
 
     for (std::int64_t frame = first; frame <= last; ++frame) {
         const PlayClock::TimePoint due = frame == first ? start : periodEnd(frame - 1);
-        if (frame == shownFrame)
+        if (frame == video.shownFrame())
             continue;
         if (!video.decode(frame))
             return PlayEnd::DecodeFailed;
@@ -23,7 +23,6 @@ PlayEnd playFrames(const PlayClock& clock, PlayedVideo& video, std::int64_t firs
         if (!video.waitUntil(due))
             return PlayEnd::Stopped;
         video.show(frame);
-        shownFrame = frame;
     }
     video.waitUntil(periodEnd(last));
     return PlayEnd::Played;

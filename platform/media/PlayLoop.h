@@ -19,6 +19,8 @@ public:
     virtual bool waitUntil(PlayClock::TimePoint moment) = 0;
     // Puts the prepared frame on the window.
     virtual void show(std::int64_t frame) = 0;
+    // The frame on the window, -1 before the first.
+    virtual std::int64_t shownFrame() const = 0;
 };
 
 enum class PlayEnd {
@@ -31,10 +33,10 @@ enum class PlayEnd {
 // period of the one before it ends, by the clock from the moment the play
 // starts, and the play returns when the last one's period is over. A frame
 // whose decoding ends after its own period is dropped, so that the play
-// never runs long; the last frame always shows. The frame already on the
-// window before the play (shownFrame, -1 for none) is neither decoded nor
-// shown again while it still stands there; its period passes all the same.
+// never runs long; the last frame always shows. A frame that stands on the
+// window when the play reaches it is neither decoded nor shown again; its
+// period passes all the same.
 PlayEnd playFrames(const PlayClock& clock, PlayedVideo& video, std::int64_t first, std::int64_t last,
-                   std::int64_t shownFrame, std::chrono::duration<double> period);
+                   std::chrono::duration<double> period);
 
 } // namespace qs

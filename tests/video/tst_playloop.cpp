@@ -24,8 +24,9 @@ public:
     {
     }
 
-    std::int64_t failingFrame = -1;       // its decoding fails
-    std::optional<int> closeAtUs;         // a close arrives then, ending the wait it falls in
+    std::int64_t onWindow = -1;     // the frame shown last
+    std::int64_t failingFrame = -1; // its decoding fails
+    std::optional<int> closeAtUs;   // a close arrives then, ending the wait it falls in
     QStringList shown;
 
     bool decode(std::int64_t frame) override
@@ -43,7 +44,12 @@ public:
         clock_.advanceTo(moment);
         return true;
     }
-    void show(std::int64_t frame) override { shown << QStringLiteral("%1@%2").arg(frame).arg(elapsedUs()); }
+    void show(std::int64_t frame) override
+    {
+        onWindow = frame;
+        shown << QStringLiteral("%1@%2").arg(frame).arg(elapsedUs());
+    }
+    std::int64_t shownFrame() const override { return onWindow; }
 
     qint64 elapsedUs() const { return qRound64(double((clock_.now() - start_).count()) / 1000.0); }
 
@@ -128,11 +134,12 @@ private Q_SLOTS:
 
         ManualClock clock;
         TimedVideo video(clock, decodeUs, 0, slowFrames);
+        video.onWindow = onWindow;
         video.failingFrame = failingFrame;
         if (closeAtUs >= 0)
             video.closeAtUs = closeAtUs;
         const duration<double> period(1.0 / (30.0 * speed / 1000.0));
-        QCOMPARE(playFrames(clock, video, first, last, onWindow, period), end);
+        QCOMPARE(playFrames(clock, video, first, last, period), end);
         QCOMPARE(video.shown.join(QLatin1Char(' ')), shown);
         QCOMPARE(video.elapsedUs(), qint64(endUs));
     }
@@ -143,7 +150,7 @@ private Q_SLOTS:
     {
         ManualClock clock;
         TimedVideo video(clock, 1000, 40000, {});
-        QCOMPARE(playFrames(clock, video, 10, 12, -1, duration<double>(1.0 / 30.0)), PlayEnd::Played);
+        QCOMPARE(playFrames(clock, video, 10, 12, duration<double>(1.0 / 30.0)), PlayEnd::Played);
         QCOMPARE(video.shown, (QStringList{"10@41000", "11@82000", "12@123000"}));
         QCOMPARE(video.elapsedUs(), 123000);
     }
