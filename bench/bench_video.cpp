@@ -8,13 +8,10 @@
 // is written once to the temporary folder and reused by later runs; the
 // frames shown are then checked too. Any other video of the clip set's
 // layout, such as the program's animation.avi, is timed without checks.
-#include "core/Global.h"
-#include "core/ScreenRegistry.h"
-#include "platform/Platform.h"
+#include "core/SharedState.h"
 #include "platform/SystemServices.h"
 #include "platform/media/VideoWidget.h"
 #include "support/FrameNumberVideo.h"
-#include "toolkit/ScreenHost.h"
 #include "video/ClipTable.h"
 #include <QApplication>
 #include <QDir>
@@ -43,10 +40,7 @@ struct Clip {
 // Every clip of the four copies of the clip set, from the program's own table.
 std::vector<Clip> allClips()
 {
-    Platform platform;
-    ScreenHost host;
-    ScreenRegistry screens(host);
-    Global g(platform, screens, QDir::tempPath());
+    SharedState g(QDir::tempPath());
     FillStartTimes(g);
     std::vector<Clip> clips;
     for (int copy = 0; copy < kCopies; ++copy)

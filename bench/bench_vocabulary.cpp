@@ -6,12 +6,9 @@
 //     one category whose file is a single line of MIB mebibytes, with no
 //     line end (1024 for the 1 GiB case); the peak is to stay within three
 //     times that file plus the store.
-#include "core/Global.h"
-#include "core/ScreenRegistry.h"
+#include "core/SharedState.h"
 #include "core/Vocabulary.h"
-#include "platform/Platform.h"
-#include "toolkit/ScreenHost.h"
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -106,9 +103,7 @@ double residentMiB()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
 
     const QStringList args = app.arguments();
     const bool oneLine = args.size() == 3 && args[1] == QStringLiteral("one-line");
@@ -124,10 +119,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    qs::Platform platform;
-    qs::ScreenHost host;
-    qs::ScreenRegistry screens(host);
-    qs::Global g(platform, screens, folder.path());
+    qs::SharedState g(folder.path());
 
     const double memoryBefore = peakMemoryMiB();
     const double residentBefore = residentMiB();

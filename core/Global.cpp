@@ -5,14 +5,8 @@
 namespace qs {
 
 Global::Global(Platform& platform_, ScreenRegistry& screens_, QString programFolder_, QString helpFileName_)
-    : platform(platform_), screens(screens_), programFolder(std::move(programFolder_)),
-      helpFileName(std::move(helpFileName_))
+    : SharedState(std::move(programFolder_), std::move(helpFileName_)), platform(platform_), screens(screens_)
 {
-}
-
-QString Global::programPath(const QString& relative) const
-{
-    return programFolder + QLatin1Char('/') + relative;
 }
 
 void Global::SwitchForm(ScreenId current, ScreenId target)

@@ -1,14 +1,14 @@
 #include "core/LevelTables.h"
-#include "core/Global.h"
+#include "core/SharedState.h"
 
 namespace qs {
 
-void FillLevelTables(Global& g)
+void FillLevelTables(SharedState& g)
 {
     g.VideoPath = g.programPath(QStringLiteral("animation.avi"));
     g.VideoIsOpen = false;
-    g.CurrentLevel = 2;
-    g.CurrentMode = 1;
+    g.CurrentLevel = SpriglingLevel;
+    g.CurrentMode = PracticeMode;
 
     g.LevelNames = {QString(), QStringLiteral("Alphabet"), QStringLiteral("Sprigling"),
                     QStringLiteral("Intermediate"), QStringLiteral("Advanced")};
@@ -20,10 +20,10 @@ void FillLevelTables(Global& g)
     // opens as "overview.htm": topic names are not case-sensitive there.
     auto& t = g.HelpTopics;
     t = {};
-    t[1] = {QStringLiteral("SeeAlphabet.htm"), QStringLiteral("AlphabetPractice.htm"), QStringLiteral("AlphabetQuiz.htm"), QString()};
-    t[2] = {QStringLiteral("SeeAlphabet.htm"), QStringLiteral("GentleIntro.htm"), QStringLiteral("GentleIntroTestSection.htm"), QString()};
-    t[3] = {QStringLiteral("Demo.htm"), QStringLiteral("IntermediatePractice.htm"), QStringLiteral("IntermediateQuiz.htm"), QString()};
-    t[4] = {QStringLiteral("Overview.htm"), QStringLiteral("AdvancedPractice.htm"), QStringLiteral("AdvancedQuiz.htm"), QString()};
+    t[AlphabetLevel] = {QStringLiteral("SeeAlphabet.htm"), QStringLiteral("AlphabetPractice.htm"), QStringLiteral("AlphabetQuiz.htm"), QString()};
+    t[SpriglingLevel] = {QStringLiteral("SeeAlphabet.htm"), QStringLiteral("GentleIntro.htm"), QStringLiteral("GentleIntroTestSection.htm"), QString()};
+    t[IntermediateLevel] = {QStringLiteral("Demo.htm"), QStringLiteral("IntermediatePractice.htm"), QStringLiteral("IntermediateQuiz.htm"), QString()};
+    t[AdvancedLevel] = {QStringLiteral("Overview.htm"), QStringLiteral("AdvancedPractice.htm"), QStringLiteral("AdvancedQuiz.htm"), QString()};
 }
 
 } // namespace qs

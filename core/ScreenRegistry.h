@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace qs {
 
@@ -38,6 +39,10 @@ public:
 
     // Empties the results page's two lists (touching the page).
     std::function<void()> clearResultsLists;
+    // Hands the drill's scores over to the results page (touching it): its
+    // Back button takes the caption and shows, or hides when there is none;
+    // then the page fills itself from the shared state.
+    std::function<void(const std::optional<QString>& backCaption)> fillResultsPage;
     // Writes the drill screen's speed label (touching the drill screen).
     std::function<void(const QString&)> setLettersPerSecondText;
 

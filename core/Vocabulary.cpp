@@ -1,5 +1,5 @@
 #include "core/Vocabulary.h"
-#include "core/Global.h"
+#include "core/SharedState.h"
 #include "core/TextFile.h"
 #include <algorithm>
 #include <cstdint>
@@ -68,7 +68,7 @@ std::int32_t CountLinesOf(const QString& path)
     return ToCount(*count);
 }
 
-QString ListPath(const Global& g)
+QString ListPath(const SharedState& g)
 {
     return g.programPath(QStringLiteral("VocabularyLists.txt"));
 }
@@ -76,7 +76,7 @@ QString ListPath(const Global& g)
 // The path of a category's file. The name becomes part of a file name, so a
 // name that could reach outside "Vocab Categories" ("/" or "\") or be cut
 // short (NUL) counts as a file that cannot be opened.
-QString CategoryPath(const Global& g, const QString& name)
+QString CategoryPath(const SharedState& g, const QString& name)
 {
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(u'\0')))
         Stop();
@@ -85,7 +85,7 @@ QString CategoryPath(const Global& g, const QString& name)
 
 // Three passes over the list of categories: count every file's lines, take
 // the names, then the words, into tables sized from the first pass.
-void LoadCategoryLists(Global& g)
+void LoadCategoryLists(SharedState& g)
 {
     // Count pass. The name and count tables keep one entry per category of
     // the list, one for the mega list and an empty one after it.
@@ -142,7 +142,7 @@ void LoadCategoryLists(Global& g)
 
 // Every non-empty line of every category, in list order, into the mega list;
 // its count goes into the mega list's slot of CategoryWordCounts.
-void FillMegaList(Global& g)
+void FillMegaList(SharedState& g)
 {
     std::int64_t m = 0;
     for (std::int32_t i = 0; i + 1 < g.CategoryCount; ++i) {
@@ -154,7 +154,7 @@ void FillMegaList(Global& g)
     g.CategoryWordCounts[static_cast<std::size_t>(g.CategoryCount - 1)] = ToCount(m);
 }
 
-void LoadFirstWords(Global& g)
+void LoadFirstWords(SharedState& g)
 {
     const QString path = g.programPath(QStringLiteral("Vocab/3letterwords.txt"));
     g.FirstWordCount = CountLinesOf(path);
@@ -168,7 +168,7 @@ void LoadFirstWords(Global& g)
 
 // The store as before any loading: no categories, yet entry 0 of the name
 // and count tables exists (empty, 0), as it does in every later state.
-void ClearStore(Global& g)
+void ClearStore(SharedState& g)
 {
     g.CategoryNames.assign(1, QString());
     g.CategoryCount = 0;
@@ -183,7 +183,7 @@ void ClearStore(Global& g)
 
 } // namespace
 
-void LoadVocabulary(Global& g)
+void LoadVocabulary(SharedState& g)
 {
     ClearStore(g);
     try {

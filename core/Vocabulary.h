@@ -2,10 +2,10 @@
 
 namespace qs {
 
-class Global;
+class SharedState;
 
 // Reads every word list of the program's folder into the word store, once.
 // Stops silently at its first failure, keeping what it had stored.
-void LoadVocabulary(Global& g);
+void LoadVocabulary(SharedState& g);
 
 } // namespace qs

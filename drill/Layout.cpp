@@ -1,5 +1,6 @@
 // The drill screen's layout per level and mode, and the reset of a drill.
 #include "core/Global.h"
+#include "drill/CycleCaptions.h"
 #include "drill/formPractice.h"
 #include "slider/zelSlider.h"
 
@@ -8,21 +9,24 @@ namespace qs {
 void formPractice::FillLayoutTables()
 {
     struct Row {
-        int level, mode;
+        std::int16_t level, mode;
         bool showTextBox;
         std::int16_t feedbackTop;
     };
-    // The only pairs the drill is set up for: Demo at levels 1 and 2 opens
-    // the chart instead, and level 4 has no Demo.
+    // The only pairs the drill is set up for: Demo at the two lower levels
+    // opens the chart instead, and the advanced level has no Demo.
     static constexpr Row rows[] = {
-        {1, 1, true, 3240},  {1, 2, true, 3240},  {2, 1, false, 4200}, {2, 2, false, 4200}, {3, 0, true, 1940},
-        {3, 1, false, 4200}, {3, 2, false, 4200}, {4, 1, true, 3240},  {4, 2, true, 3240},
+        {AlphabetLevel, PracticeMode, true, 3240},      {AlphabetLevel, QuizMode, true, 3240},
+        {SpriglingLevel, PracticeMode, false, 4200},    {SpriglingLevel, QuizMode, false, 4200},
+        {IntermediateLevel, DemoMode, true, 1940},      {IntermediateLevel, PracticeMode, false, 4200},
+        {IntermediateLevel, QuizMode, false, 4200},     {AdvancedLevel, PracticeMode, true, 3240},
+        {AdvancedLevel, QuizMode, true, 3240},
     };
     for (const Row& r : rows) {
         ShowTextBox[static_cast<std::size_t>(r.level)][static_cast<std::size_t>(r.mode)] = r.showTextBox;
         FeedbackTop[static_cast<std::size_t>(r.level)][static_cast<std::size_t>(r.mode)] = r.feedbackTop;
     }
-    for (std::size_t level = 1; level <= 4; ++level)
+    for (std::size_t level = AlphabetLevel; level <= AdvancedLevel; ++level)
         TextBoxWidth[level] = 4075;
 }
 
@@ -44,11 +48,11 @@ void formPractice::SetUpForLevelAndMode()
 
     lblTitle->setCaption(g.LevelNames[l] + QLatin1Char(' ') + g.ModeNames[m]);
 
-    cmdQuickRefChart->setVisible(L == 1 && M == 1);
+    cmdQuickRefChart->setVisible(L == AlphabetLevel && M == PracticeMode);
 
     lblFeedback->setVisible(true);
-    cmdRight->setCaption(QStringLiteral("Repeat"));
-    cmdLeft->setCaption(QStringLiteral("Play"));
+    cmdRight->setCaption(cycle::Repeat);
+    cmdLeft->setCaption(cycle::Play);
     cmdLeft->setEnabled(true);
 
     if (IsDemonstration()) {
@@ -67,23 +71,23 @@ void formPractice::SetUpForLevelAndMode()
     txtEnter->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     cmdRight->setVisible(true);
 
-    if (L == 1) {
+    if (L == AlphabetLevel) {
         lblType->setCaption(QStringLiteral("Which letter is it?"));
         txtEnter->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    } else if (L == 3 && M == 0) {
+    } else if (L == IntermediateLevel && M == DemoMode) {
         lblType->setCaption(QStringLiteral("Type a word"));
-    } else if (L == 3) {
+    } else if (L == IntermediateLevel) {
         cmdRight->setVisible(false);
         cmdRight->setCaption(QStringLiteral("Show it again"));
         setRightFontSize(14);
-    } else if (L == 4 && M == 2) {
+    } else if (L == AdvancedLevel && M == QuizMode) {
         lblType->setCaption(QStringLiteral("Type the word"));
     }
 
     if (IsFillInTheBlank())
         txtEnter->setEnabled(false);
 
-    cmdBack->setCaption(M == 0 ? QStringLiteral("Back") : QStringLiteral("I Quit"));
+    cmdBack->setCaption(M == DemoMode ? QStringLiteral("Back") : QStringLiteral("I Quit"));
 
     lblFeedback->setTop(FeedbackTop[l][m]);
     placeBelowFeedback();

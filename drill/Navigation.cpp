@@ -2,7 +2,6 @@
 // the end of the program; and the speed slider's link to the speed model.
 #include "core/Global.h"
 #include "drill/formPractice.h"
-#include "screens/formResults.h"
 #include "slider/zelSlider.h"
 #include "video/VideoDisplay.h"
 
@@ -25,11 +24,10 @@ void formPractice::cmdHow_Click()
 // and fills the page with the drill's scores.
 void formPractice::fillResultsPage(bool withBack)
 {
-    auto& results = g.screens.get<formResults>(ScreenId::Results);
+    std::optional<QString> back;
     if (withBack)
-        results.cmdBack->setCaption(QStringLiteral("Back to ") + g.ModeNames[static_cast<std::size_t>(g.CurrentMode)]);
-    results.cmdBack->setVisible(withBack);
-    results.FillResultsPage();
+        back = QStringLiteral("Back to ") + g.ModeNames[static_cast<std::size_t>(g.CurrentMode)];
+    g.screens.fillResultsPage(back);
 }
 
 void formPractice::cmdQuickRefChart_Click()
@@ -41,18 +39,14 @@ void formPractice::cmdQuickRefChart_Click()
 
 void formPractice::cmdHome_Click()
 {
-    g.ReturningToDrill = false;
-    g.NumWordsAttempted = 0;
-    g.NumQuestionsAnswered = 0;
+    g.EndDrill();
     g.SwitchForm(ScreenId::Practice, ScreenId::Home);
 }
 
 // "Back" in the demonstration, "I Quit" in practice and quiz.
 void formPractice::cmdBack_Click()
 {
-    g.ReturningToDrill = false;
-    g.NumWordsAttempted = 0;
-    g.NumQuestionsAnswered = 0;
+    g.EndDrill();
     g.SwitchForm(ScreenId::Practice, ScreenId::ChoosePracticeOrQuiz);
 }
 

@@ -3,8 +3,9 @@
 // cmdLeft's caption ("Play", "Repeat", "Enter", "Next"), Answered, the level
 // and the mode.
 #include "core/Global.h"
-#include "drill/formPractice.h"
+#include "drill/CycleCaptions.h"
 #include "drill/WordChoice.h"
+#include "drill/formPractice.h"
 #include "video/VideoDisplay.h"
 #include <QKeyEvent>
 #include <algorithm>
@@ -19,13 +20,13 @@ constexpr int BackspaceKey = 8;
 
 bool formPractice::IsDemonstration() const
 {
-    return g.CurrentLevel == 3 && g.CurrentMode == 0;
+    return g.CurrentLevel == IntermediateLevel && g.CurrentMode == DemoMode;
 }
 
 // The word has been played and not yet answered, at a four-options level.
 bool formPractice::IsChoiceAwaited() const
 {
-    return IsMultipleChoice() && !IsDemonstration() && !g.Answered && cmdLeft->Caption() == QStringLiteral("Repeat");
+    return IsMultipleChoice() && !IsDemonstration() && !g.Answered && cmdLeft->Caption() == cycle::Repeat;
 }
 
 void formPractice::setRightFontSize(double points)
@@ -48,7 +49,7 @@ void formPractice::cmdLeft_Click()
         return;
     }
     const QString caption = cmdLeft->Caption();
-    const bool newWord = caption == QStringLiteral("Next") || caption == QStringLiteral("Play");
+    const bool newWord = caption == cycle::Next || caption == cycle::Play;
     // Nothing to ask: say so and leave the drill as it stands.
     if (newWord && !WordSource::ofLevel(g).hasWord()) {
         showNoWordsMessage();
@@ -86,14 +87,14 @@ void formPractice::cmdLeft_Click()
             txtEnter->setEnabled(true);
             txtEnter->setFocus(Qt::OtherFocusReason);
             cmdRight->setEnabled(true);
-            cmdRight->setCaption(QStringLiteral("Repeat"));
+            cmdRight->setCaption(cycle::Repeat);
             cmdRight->setVisible(true);
         }
-        cmdLeft->setCaption(IsMultipleChoice() ? QStringLiteral("Repeat") : QStringLiteral("Enter"));
+        cmdLeft->setCaption(IsMultipleChoice() ? cycle::Repeat : cycle::Enter);
         cmdLeft->setEnabled(true);
-    } else if (caption == QStringLiteral("Repeat")) {
+    } else if (caption == cycle::Repeat) {
         ++g.RepeatCount;
-        if (g.CurrentMode == 2 && g.RepeatCount >= 1)
+        if (g.CurrentMode == QuizMode && g.RepeatCount >= 1)
             cmdLeft->setEnabled(false);
         video.PlayWord(CurrentWord);
     } else {
@@ -112,7 +113,7 @@ void formPractice::cmdRight_Click()
         video.PlayWord(CurrentWord);  // "Show it again": counts nothing, no limit
     } else {
         ++g.RepeatCount;
-        if (g.CurrentMode == 2 && g.RepeatCount >= 1)
+        if (g.CurrentMode == QuizMode && g.RepeatCount >= 1)
             cmdRight->setEnabled(false);
         txtEnter->setEnabled(false);
         video.PlayWord(CurrentWord);
@@ -159,7 +160,7 @@ void formPractice::EvaluateNShowFeedback(QString& wordEntered)
     const QString word = bareWord();
     cmdRight->setEnabled(false);
     cmdLeft->setEnabled(true);
-    cmdLeft->setCaption(QStringLiteral("Next"));
+    cmdLeft->setCaption(cycle::Next);
     CheckAnswer(word, wordEntered);
     g.Answered = true;
     cmdRight->setVisible(true);
@@ -167,9 +168,9 @@ void formPractice::EvaluateNShowFeedback(QString& wordEntered)
     setRightFontSize(14);
     cmdRight->setEnabled(true);
 
-    if (g.CurrentMode == 1) {
+    if (g.CurrentMode == PracticeMode) {
         ++g.NumWordsAttempted;
-    } else if (g.CurrentMode == 2) {
+    } else if (g.CurrentMode == QuizMode) {
         ++g.NumQuestionsAnswered;
         if (g.NumQuestionsAnswered == g.NumWordsAttempted) {
             g.NumQuestionsAnswered = 0;
@@ -200,7 +201,7 @@ void formPractice::PlayTypedWord()
 
 void formPractice::txtEnter_KeyPress(int& KeyAscii)
 {
-    if (g.CurrentLevel == 1) {
+    if (g.CurrentLevel == AlphabetLevel) {
         KeyAscii = ProcessAlphabetKeyPress(KeyAscii);
         return;
     }

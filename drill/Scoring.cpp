@@ -1,9 +1,9 @@
 #include "drill/Scoring.h"
-#include "core/Global.h"
+#include "core/SharedState.h"
 
 namespace qs {
 
-void RecordMiss(Global& g, const QString& bareWord, const QString& givenAnswer)
+void RecordMiss(SharedState& g, const QString& bareWord, const QString& givenAnswer)
 {
     ++g.NumIncorrect;
     const auto entry = static_cast<std::size_t>(g.NumIncorrect);
@@ -15,7 +15,7 @@ void RecordMiss(Global& g, const QString& bareWord, const QString& givenAnswer)
     g.MissedAnswers[entry] = givenAnswer;
 }
 
-void AddToSpeedTotals(Global& g, qsizetype letters)
+void AddToSpeedTotals(SharedState& g, qsizetype letters)
 {
     g.TotalLetters += static_cast<std::int32_t>(letters);
     g.TotalSeconds += static_cast<double>(letters) / g.PlayedSpeed;

@@ -1,19 +1,19 @@
 #include "drill/WordChoice.h"
-#include "core/Global.h"
+#include "core/SharedState.h"
 #include <QSet>
 #include <cmath>
 
 namespace qs {
 
-WordSource WordSource::ofLevel(const Global& g)
+WordSource WordSource::ofLevel(const SharedState& g)
 {
     switch (g.CurrentLevel) {
-    case 1:
+    case AlphabetLevel:
         return WordSource(g.AlphabetLetters);
-    case 2:
+    case SpriglingLevel:
         return WordSource(g.FirstWords, g.FirstWordCount);
-    case 3:
-    case 4: {
+    case IntermediateLevel:
+    case AdvancedLevel: {
         const std::int32_t c = g.CurrentCategory;
         if (c < 0 || c >= static_cast<std::int32_t>(g.CategoryWordCounts.size()))
             return {};

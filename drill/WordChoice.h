@@ -8,7 +8,7 @@
 
 namespace qs {
 
-class Global;
+class SharedState;
 
 // A uniform draw in [0, 1); the drill screen passes the program's generator.
 using UniformDraw = std::function<double()>;
@@ -21,7 +21,7 @@ using UniformDraw = std::function<double()>;
 class WordSource {
 public:
     // The source of CurrentLevel (and CurrentCategory at levels 3 and 4).
-    static WordSource ofLevel(const Global& g);
+    static WordSource ofLevel(const SharedState& g);
 
     WordSource() = default;
     WordSource(const std::vector<QString>& table, std::int32_t count);

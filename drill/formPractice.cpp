@@ -1,5 +1,6 @@
 #include "drill/formPractice.h"
 #include "core/Global.h"
+#include "drill/CycleCaptions.h"
 #include "slider/SpeedSliderProperties.h"
 #include "slider/zelSlider.h"
 #include "toolkit/BoxFlash.h"
@@ -34,7 +35,7 @@ CommandButton* answerButton(QWidget* screen, const QString& caption, int left, c
 } // namespace
 
 formPractice::formPractice(ScreenHost& host, Global& g_, VideoDisplay& video_)
-    : Screen(host, QStringLiteral("Quellspan by Tolvane")), g(g_), video(video_)
+    : ProgramScreen(host, QStringLiteral("Quellspan by Tolvane"), g_), video(video_)
 {
     lblTitle = parts::title(this, QString(), 0, 240, 14895, 1095);
     lblTitle->setBackColor(colors::screenBlue());
@@ -60,7 +61,7 @@ formPractice::formPractice(ScreenHost& host, Global& g_, VideoDisplay& video_)
     lblFeedback->setForeColor(colors::promptRed());
 
     cmdLeft = answerButton(this, QStringLiteral("&Play"), 360, QColor(184, 222, 112));
-    cmdRight = answerButton(this, QStringLiteral("Repeat"), 2520, QColor(255, 255, 128));
+    cmdRight = answerButton(this, cycle::Repeat, 2520, QColor(255, 255, 128));
     sldSpeedControl = makeSpeedSlider(this);
 
     lblSlow = label(this, QStringLiteral("Slow"), 351, 6786, 806, 260, 9.75);
@@ -137,11 +138,6 @@ void formPractice::Form_Activate()
     Refresh();
 }
 
-void formPractice::Form_Unload()
-{
-    g.ExitProgram();
-}
-
 void formPractice::hideEvent(QHideEvent* event)
 {
     QWidget* focused = window()->focusWidget();
@@ -173,7 +169,7 @@ void formPractice::restoreFocus()
 
 bool formPractice::IsFillInTheBlank() const
 {
-    return g.CurrentLevel == 1 || g.CurrentLevel == 4;
+    return g.CurrentLevel == AlphabetLevel || g.CurrentLevel == AdvancedLevel;
 }
 
 bool formPractice::IsMultipleChoice() const

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/ProgramScreen.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Line.h"
 #include "toolkit/OptionButton.h"
-#include "toolkit/Screen.h"
 #include "toolkit/TextBox.h"
 #include <QPointer>
 #include <array>
@@ -18,14 +18,13 @@ class zelSlider;
 // The drill screen: every level and mode is drilled here. The state of the
 // question cycle is what its controls show (the caption of cmdLeft, the
 // flag Answered, the level and the mode); nothing else keeps it.
-class formPractice : public Screen {
+class formPractice : public ProgramScreen {
     Q_OBJECT
 public:
     formPractice(ScreenHost& host, Global& g, VideoDisplay& video);
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload() override;
 
     // Typed answers (levels 1 and 4), or four options (levels 2 and 3).
     bool IsFillInTheBlank() const;
@@ -122,7 +121,6 @@ private:
 
     QPointer<QWidget> focusWhenHidden_;  // given back when the drill resumes
 
-    Global& g;
     VideoDisplay& video;
 };
 

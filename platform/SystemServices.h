@@ -6,6 +6,8 @@
 #include "platform/help/HelpReader.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/media/MediaDevice.h"
+#include "platform/media/PlayClock.h"
+#include "platform/print/Printer.h"
 #include <memory>
 
 namespace qs {
@@ -25,9 +27,13 @@ public:
     void endProgram() override;
 };
 
-// The real media device and help viewer; each lives in its own folder. The
-// help viewer reads help files through this reader.
-std::unique_ptr<MediaDevice> makeRealMediaDevice(WindowHandles& windows);
+// The real media device, help viewer and printer; each lives in its own
+// folder. The media device plays by the clock given, which must outlive it;
+// the help viewer reads help files through this reader; the printer is the
+// system's default one, drawn through Qt Print Support and handed to CUPS by
+// the program itself, which hears the answer.
+std::unique_ptr<MediaDevice> makeRealMediaDevice(WindowHandles& windows, PlayClock& clock = steadyPlayClock());
 std::unique_ptr<HelpViewer> makeRealHelpViewer(WindowHandles& windows, const HelpReader& reader);
+std::unique_ptr<Printer> makeRealPrinter();
 
 } // namespace qs

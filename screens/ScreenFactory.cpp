@@ -27,6 +27,13 @@ void registerScreens(Program& p)
         results.listMissed->Clear();
         results.listYourAnswers->Clear();
     };
+    screens.fillResultsPage = [&screens](const std::optional<QString>& backCaption) {
+        auto& results = screens.get<formResults>(ScreenId::Results);
+        if (backCaption)
+            results.cmdBack->setCaption(*backCaption);
+        results.cmdBack->setVisible(backCaption.has_value());
+        results.FillResultsPage();
+    };
     screens.setLettersPerSecondText = [&screens](const QString& text) {
         screens.get<formPractice>(ScreenId::Practice).lblLettersPerSecond->setCaption(text);
     };

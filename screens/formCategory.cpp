@@ -1,6 +1,6 @@
 #include "screens/formCategory.h"
 #include "core/Global.h"
-#include "drill/formPractice.h"
+#include "toolkit/BoxFlash.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ScreenParts.h"
@@ -23,7 +23,8 @@ std::optional<std::int32_t> QuestionCountFromText(const QString& text)
     return static_cast<std::int32_t>(value);
 }
 
-formCategory::formCategory(ScreenHost& host, Global& g_) : Screen(host, QStringLiteral("Quellspan by Tolvane")), g(g_)
+formCategory::formCategory(ScreenHost& host, Global& g_)
+    : ProgramScreen(host, QStringLiteral("Quellspan by Tolvane"), g_)
 {
     lblTitle = parts::title(this, QStringLiteral("Sprigling Quiz"), 0, 120, 14895, 1095);
     Line1 = parts::rule(this, 960);
@@ -72,9 +73,9 @@ formCategory::formCategory(ScreenHost& host, Global& g_) : Screen(host, QStringL
 
 void formCategory::Form_Load()
 {
-    for (int level = 1; level <= 4; ++level) {
+    for (int level = AlphabetLevel; level <= AdvancedLevel; ++level) {
         HowManyChoices[level] = {10, 25, 50};
-        ShowCategories[level] = level >= 3;
+        ShowCategories[level] = level == IntermediateLevel || level == AdvancedLevel;
         TargetForm[level] = ScreenId::Practice;
     }
     LabelLeft = {1800, 5000, 7440};
@@ -118,9 +119,9 @@ void formCategory::Form_Activate()
     cmdGo->setVisible(!categories);
     cmdGo->setLeft(ControlLeft[1]);
 
-    g.NumWordsAttempted = mode == 2 ? HowManyChoices[level][0] : 0;
+    g.NumWordsAttempted = mode == QuizMode ? HowManyChoices[level][0] : 0;
 
-    if (level != 3 && level != 4)
+    if (level != IntermediateLevel && level != AdvancedLevel)
         return;
 
     ShowNextCategories();
@@ -130,7 +131,7 @@ void formCategory::Form_Activate()
     lblHowMany->setLeft(LabelLeft[0]);
     lblHowMany->show();
 
-    if (mode != 1)
+    if (mode != PracticeMode)
         return;
 
     // A practice needs no count: only the categories.
@@ -143,11 +144,6 @@ void formCategory::Form_Activate()
         b->setLeft(ControlLeft[1]);
     cmdMore->setLeft(ControlLeft[1]);
     lblChoose->setLeft(LabelLeft[1]);
-}
-
-void formCategory::Form_Unload()
-{
-    g.ExitProgram();
 }
 
 void formCategory::ShowNextCategories()
@@ -181,7 +177,7 @@ void formCategory::Option1_Click(int index)
 
 void formCategory::refuseCount()
 {
-    g.screens.get<formPractice>(ScreenId::Practice).FlashNBeep(*txtHowMany);
+    flashAndBeep(*txtHowMany, *g.platform.beeper, *g.platform.sleeper);
     Option1[0]->setValue(true);
     Option1[3]->setValue(false);
     Option1[0]->repaint();
@@ -195,7 +191,7 @@ void formCategory::txtHowMany_KeyPress(int& keyAscii)
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
     if ((txtHowMany->Text().size() >= 7 && !backspace) || !(digit || backspace)) {
         keyAscii = 0;
-        g.screens.get<formPractice>(ScreenId::Practice).FlashNBeep(*txtHowMany);
+        flashAndBeep(*txtHowMany, *g.platform.beeper, *g.platform.sleeper);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "core/ProgramScreen.h"
 #include "core/ScreenId.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Line.h"
 #include "toolkit/OptionButton.h"
-#include "toolkit/Screen.h"
 #include "toolkit/TextBox.h"
 #include <array>
 #include <cstdint>
@@ -17,14 +17,13 @@ class Global;
 // The question count and category screen, between the mode menu and the
 // drill: the quiz length (10, 25, 50 or a typed number) and, at the
 // Intermediate and Advanced levels, the word category, three at a time.
-class formCategory : public Screen {
+class formCategory : public ProgramScreen {
     Q_OBJECT
 public:
     formCategory(ScreenHost& host, Global& g);
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload() override;
 
     // Puts the three categories after the last ones shown on the buttons,
     // wrapping from the mega list to the first.
@@ -58,8 +57,6 @@ private:
     void txtHowMany_KeyPress(int& keyAscii);
     void cmdCategory_Click(int index);
     void refuseCount();
-
-    Global& g;
 };
 
 // The quiz length a box holds: a decimal whole number from 0 to 2147483647

@@ -6,7 +6,7 @@
 namespace qs {
 
 formChoosePracticeOrQuiz::formChoosePracticeOrQuiz(ScreenHost& host, Global& g_)
-    : Screen(host, QStringLiteral("Quellspan by Tolvane ")), g(g_)
+    : ProgramScreen(host, QStringLiteral("Quellspan by Tolvane "), g_)
 {
     lblTitle = parts::title(this, QString(), 2948, 120, 9015, 1095);
     Line1 = parts::rule(this, 960);
@@ -76,9 +76,7 @@ void formChoosePracticeOrQuiz::Form_Load()
 // afresh next time, and the next quiz counts its full length.
 void formChoosePracticeOrQuiz::Form_Activate()
 {
-    g.ReturningToDrill = false;
-    g.NumWordsAttempted = 0;
-    g.NumQuestionsAnswered = 0;
+    g.EndDrill();
     g.ResetResults();
     g.ChartReturnForm = ScreenId::ChoosePracticeOrQuiz;
 
@@ -93,15 +91,10 @@ void formChoosePracticeOrQuiz::Form_Activate()
     g.Answered = false;
 }
 
-void formChoosePracticeOrQuiz::Form_Unload()
-{
-    g.ExitProgram();
-}
-
 QString formChoosePracticeOrQuiz::LevelHelpTopic() const
 {
     // The beginner level's topic keeps its own fixed name.
-    const QString level = g.CurrentLevel == 2 ? QStringLiteral("Sprigling") : g.LevelNames[g.CurrentLevel];
+    const QString level = g.CurrentLevel == SpriglingLevel ? QStringLiteral("Sprigling") : g.LevelNames[g.CurrentLevel];
     return level + QStringLiteral("Main.htm");
 }
 

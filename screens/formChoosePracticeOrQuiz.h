@@ -1,9 +1,9 @@
 #pragma once
+#include "core/ProgramScreen.h"
 #include "core/ScreenId.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Line.h"
-#include "toolkit/Screen.h"
 #include <array>
 #include <cstdint>
 
@@ -14,14 +14,13 @@ class Global;
 // The mode menu of a level: up to three large buttons (Demo or the chart,
 // Practice, Quiz), each with a line of description. Every showing ends the
 // drill that came before it.
-class formChoosePracticeOrQuiz : public Screen {
+class formChoosePracticeOrQuiz : public ProgramScreen {
     Q_OBJECT
 public:
     formChoosePracticeOrQuiz(ScreenHost& host, Global& g);
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload() override;
 
     // The help topic of the current level.
     QString LevelHelpTopic() const;
@@ -47,8 +46,6 @@ public:
 
 private:
     void Command1_Click(int index);
-
-    Global& g;
 };
 
 } // namespace qs

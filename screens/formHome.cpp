@@ -11,7 +11,7 @@
 namespace qs {
 
 formHome::formHome(ScreenHost& host, Global& g_, VideoDisplay& video_)
-    : Screen(host, QStringLiteral("Quellspan by Tolvane")), g(g_), video(video_)
+    : ProgramScreen(host, QStringLiteral("Quellspan by Tolvane"), g_), video(video_)
 {
     lblTitle = parts::title(this, QStringLiteral("Welcome to Quellspan"), 1275, 120, 11655, 1095);
     Line1 = parts::rule(this, 960);
@@ -30,10 +30,10 @@ formHome::formHome(ScreenHost& host, Global& g_, VideoDisplay& video_)
     cmdHelp = parts::navButton(this, QStringLiteral("Help"), 360, 9480);
     cmdQuit = parts::navButton(this, QStringLiteral("Exit program"), 12600, 9480);
 
-    connect(cmdAlphabet, &QPushButton::clicked, this, [this] { chooseLevel(1); });
-    connect(cmdSprigling, &QPushButton::clicked, this, [this] { chooseLevel(2); });
-    connect(cmdIntermediate, &QPushButton::clicked, this, [this] { chooseLevel(3); });
-    connect(cmdAdvanced, &QPushButton::clicked, this, [this] { chooseLevel(4); });
+    connect(cmdAlphabet, &QPushButton::clicked, this, [this] { chooseLevel(AlphabetLevel); });
+    connect(cmdSprigling, &QPushButton::clicked, this, [this] { chooseLevel(SpriglingLevel); });
+    connect(cmdIntermediate, &QPushButton::clicked, this, [this] { chooseLevel(IntermediateLevel); });
+    connect(cmdAdvanced, &QPushButton::clicked, this, [this] { chooseLevel(AdvancedLevel); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { g.ShowHelpTopic(QStringLiteral("overview.htm")); });
     connect(cmdQuit, &QPushButton::clicked, this, [this] { g.ExitProgram(); });
 }
@@ -51,11 +51,6 @@ void formHome::Form_Load()
     g.screens.setLettersPerSecondText(SpeedLabelText(g.LettersPerSecond));
     LoadVocabulary(g);
     g.Rnd.seedFromClock();
-}
-
-void formHome::Form_Unload()
-{
-    g.ExitProgram();
 }
 
 void formHome::chooseLevel(std::int16_t level)

@@ -1,8 +1,8 @@
 #pragma once
+#include "core/ProgramScreen.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/Label.h"
 #include "toolkit/Line.h"
-#include "toolkit/Screen.h"
 
 namespace qs {
 
@@ -11,13 +11,12 @@ class VideoDisplay;
 
 // The home screen and level menu. It is the first screen the program makes,
 // and its load handler is the program's start-up.
-class formHome : public Screen {
+class formHome : public ProgramScreen {
     Q_OBJECT
 public:
     formHome(ScreenHost& host, Global& g, VideoDisplay& video);
 
     void Form_Load() override;
-    void Form_Unload() override;
 
     Label* lblTitle;
     Line* Line1;
@@ -37,7 +36,6 @@ public:
 private:
     void chooseLevel(std::int16_t level);
 
-    Global& g;
     VideoDisplay& video;
 };
 

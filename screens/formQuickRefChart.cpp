@@ -23,7 +23,7 @@ QPixmap letterPicture(const char* view, int letter)
 } // namespace
 
 formQuickRefChart::formQuickRefChart(ScreenHost& host, Global& g_)
-    : Screen(host, QStringLiteral("Quellspan by Tolvane")), g(g_)
+    : ProgramScreen(host, QStringLiteral("Quellspan by Tolvane"), g_)
 {
     lblTitle = parts::title(this, QStringLiteral("Alphabet"), 0, 0, 14895, 1095);
     Line1 = parts::rule(this, 840);
@@ -81,11 +81,6 @@ void formQuickRefChart::Form_Activate()
 
     FillChartFrontView();
     FrontViewShown = 1;
-}
-
-void formQuickRefChart::Form_Unload()
-{
-    g.ExitProgram();
 }
 
 void formQuickRefChart::FillChartFrontView()

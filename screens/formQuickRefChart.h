@@ -1,10 +1,10 @@
 #pragma once
+#include "core/ProgramScreen.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/FlexGrid.h"
 #include "toolkit/Label.h"
 #include "toolkit/Line.h"
 #include "toolkit/PictureHolder.h"
-#include "toolkit/Screen.h"
 #include <array>
 #include <cstdint>
 #include <span>
@@ -16,13 +16,12 @@ class Global;
 // The alphabet chart: the handshape of every letter in a grid of 4 rows by
 // 7 columns, from the front or, after a click on the toggle cell in the
 // bottom right corner, from behind. Every showing opens on the front views.
-class formQuickRefChart : public Screen {
+class formQuickRefChart : public ProgramScreen {
     Q_OBJECT
 public:
     formQuickRefChart(ScreenHost& host, Global& g);
 
     void Form_Activate() override;
-    void Form_Unload() override;
 
     Label* lblTitle;
     Line* Line1;
@@ -45,8 +44,6 @@ private:
     // which stays the current cell.
     void FillChart(std::span<PictureHolder* const, 26> letters, const QString& toggleText);
     void flexGrid_Click();
-
-    Global& g;
 };
 
 } // namespace qs

@@ -45,7 +45,7 @@ ListBox* panelList(QWidget* panel, int left, int top, int width, int height)
 } // namespace
 
 formResults::formResults(ScreenHost& host, Global& g_)
-    : Screen(host, QStringLiteral("Quellspan by Tolvane")), g(g_)
+    : ProgramScreen(host, QStringLiteral("Quellspan by Tolvane"), g_)
 {
     lblTitle = parts::title(this, QStringLiteral("Beginner Quiz"), 0, 120, 14895, 1095);
     Line4 = parts::rule(this, 960);
@@ -164,17 +164,11 @@ void formResults::Form_Activate()
     cmdBack->setVisible(g.ReturningToDrill);
 }
 
-void formResults::Form_Unload()
-{
-    g.ExitProgram();
-}
-
 // Home and the level button end the drill: its scores and lists go.
 void formResults::leaveDrill(ScreenId target)
 {
     g.ResetResults();
-    g.NumQuestionsAnswered = 0;
-    g.NumWordsAttempted = 0;
+    g.EndDrill();
     g.SwitchForm(ScreenId::Results, target);
 }
 

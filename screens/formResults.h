@@ -1,11 +1,11 @@
 #pragma once
+#include "core/ProgramScreen.h"
 #include "core/ScreenId.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/Frame.h"
 #include "toolkit/Label.h"
 #include "toolkit/Line.h"
 #include "toolkit/ListBox.h"
-#include "toolkit/Screen.h"
 #include "toolkit/Shape.h"
 #include <array>
 
@@ -18,7 +18,7 @@ class Printer;
 // beside the answer given for it, and their printout. The drill screen sets
 // cmdBack, fills the page and then switches to it; the page is never shown
 // unfilled.
-class formResults : public Screen {
+class formResults : public ProgramScreen {
     Q_OBJECT
 public:
     formResults(ScreenHost& host, Global& g);
@@ -33,7 +33,6 @@ public:
     void FillResultsPage();
 
     void Form_Activate() override;
-    void Form_Unload() override;
 
     Label* lblTitle;
     Line* Line4;
@@ -78,8 +77,6 @@ private:
     void leaveDrill(ScreenId target);
     void printResults();
     void printResultsOn(Printer& printer);
-
-    Global& g;
 };
 
 } // namespace qs

@@ -24,6 +24,16 @@ void setFolder(const QString& path)
     overridden() = path;
 }
 
+ScopedFolder::ScopedFolder(const QString& path) : saved_(overridden())
+{
+    setFolder(path);
+}
+
+ScopedFolder::~ScopedFolder()
+{
+    setFolder(saved_);
+}
+
 QString path(const QString& name)
 {
     return folder() + QLatin1Char('/') + name;

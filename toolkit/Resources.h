@@ -19,6 +19,19 @@ namespace qs::resources {
 QString folder();
 void setFolder(const QString& path);
 
+// Points the folder at the path for as long as it lives, then gives back the
+// setting it found (none: the default folder again).
+class ScopedFolder {
+public:
+    explicit ScopedFolder(const QString& path);
+    ~ScopedFolder();
+    ScopedFolder(const ScopedFolder&) = delete;
+    ScopedFolder& operator=(const ScopedFolder&) = delete;
+
+private:
+    QString saved_;
+};
+
 QString path(const QString& name);
 // The picture, or a null pixmap when the file is missing.
 QPixmap picture(const QString& name);

@@ -56,6 +56,16 @@ void resetFromScreen()
     scale() = {};
 }
 
+ScopedPerPixel::ScopedPerPixel(int x, int y) : savedX_(scale().x), savedY_(scale().y)
+{
+    setPerPixel(x, y);
+}
+
+ScopedPerPixel::~ScopedPerPixel()
+{
+    scale() = {savedX_, savedY_};
+}
+
 int toPixelsX(double twips)
 {
     return roundHalfEvenToInt(twips / perPixelX());

@@ -11,6 +11,20 @@ int perPixelY();
 void setPerPixel(int x, int y);
 void resetFromScreen();
 
+// Sets twips per pixel for as long as it lives, then gives back the setting
+// it found (none: the screen's scale again), also when a test fails midway.
+class ScopedPerPixel {
+public:
+    ScopedPerPixel(int x, int y);
+    ~ScopedPerPixel();
+    ScopedPerPixel(const ScopedPerPixel&) = delete;
+    ScopedPerPixel& operator=(const ScopedPerPixel&) = delete;
+
+private:
+    int savedX_;
+    int savedY_;
+};
+
 // Twips to pixels, rounded half to even.
 int toPixelsX(double twips);
 int toPixelsY(double twips);

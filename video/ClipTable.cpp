@@ -1,5 +1,5 @@
 #include "video/ClipTable.h"
-#include "core/Global.h"
+#include "core/SharedState.h"
 
 namespace qs {
 namespace {
@@ -21,7 +21,7 @@ std::int16_t clipLength(int from, int to)
 // holds them: per letter k its own clip, then k-m and m-k for every later
 // letter m, then k to rest and rest to the next letter ("a" after "z").
 // Returns the frames of the whole set.
-int layOutClipSet(Global& g)
+int layOutClipSet(SharedState& g)
 {
     int start = 0;
     auto place = [&](int from, int to) {
@@ -43,7 +43,7 @@ int layOutClipSet(Global& g)
 
 } // namespace
 
-void FillStartTimes(Global& g)
+void FillStartTimes(SharedState& g)
 {
     g.FramesPerLetter = 15;
 

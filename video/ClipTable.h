@@ -3,7 +3,7 @@
 
 namespace qs {
 
-class Global;
+class SharedState;
 
 // The handshape of the hand at rest, shown before and after every word.
 inline constexpr int RestHandshape = 26;
@@ -14,7 +14,7 @@ inline constexpr int HandshapeTableSize = 28;
 // ExtraFrames), its constants, the starting LettersPerSecond and
 // AlphabetLetters. Touches no screen and no device; running it again writes
 // the same values.
-void FillStartTimes(Global& g);
+void FillStartTimes(SharedState& g);
 
 // The handshape of a character: 0 to 25 for "a" to "z", 26 (rest) for every
 // character coded below "a"; 27 and more above "z", which the tables hold

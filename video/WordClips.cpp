@@ -1,5 +1,5 @@
 #include "video/WordClips.h"
-#include "core/Global.h"
+#include "core/SharedState.h"
 #include "video/ClipTable.h"
 
 namespace qs {
@@ -10,7 +10,7 @@ int PlayedHandshape(QChar character)
     return index >= HandshapeTableSize - 1 ? RestHandshape : index;
 }
 
-WordClips PlanWordClips(const Global& g, const QString& text)
+WordClips PlanWordClips(const SharedState& g, const QString& text)
 {
     WordClips plan;
     if (text.size() < 2)

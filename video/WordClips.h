@@ -6,7 +6,7 @@
 
 namespace qs {
 
-class Global;
+class SharedState;
 
 // The handshape a character is played as: its HandshapeIndex, except that
 // characters the tables hold no clip for (index 27 and above) play as rest.
@@ -37,6 +37,6 @@ struct WordClips {
 // doubled letter. The last clip also plays the frame that follows it, where
 // the hand has arrived; when rest pairs end the text, that is the last clip
 // that has frames.
-WordClips PlanWordClips(const Global& g, const QString& text);
+WordClips PlanWordClips(const SharedState& g, const QString& text);
 
 } // namespace qs

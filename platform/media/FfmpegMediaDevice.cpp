@@ -1,6 +1,7 @@
 #include "platform/SystemServices.h"
 #include "platform/media/FrameSource.h"
 #include "platform/media/MediaCommand.h"
+#include "platform/media/PlayLoop.h"
 #include "platform/media/PlayWait.h"
 #include "platform/media/VideoWidget.h"
 #include <QPointer>
@@ -32,12 +33,34 @@ struct OpenedVideo {
     }
 };
 
+// An opened video as a play drives it: the frames come from its source and
+// go to its window, and the waits between them hold the windows still.
+class VideoPlay final : public PlayedVideo {
+public:
+    VideoPlay(OpenedVideo& video, PlayClock& clock)
+        : video_(video), wait_(video.widget ? video.widget->window() : nullptr, clock)
+    {
+    }
+    bool decode(std::int64_t frame) override { return video_.source->decodeFrame(frame); }
+    void prepare() override { picture_ = video_.source->picture(video_.pictureSize()); }
+    bool waitUntil(PlayClock::TimePoint moment) override { return wait_.waitUntil(moment) && !video_.closed; }
+    void show(std::int64_t frame) override { video_.show(std::move(picture_), frame); }
+    std::int64_t shownFrame() const override { return video_.shownFrame; }
+
+private:
+    OpenedVideo& video_;
+    PlayWait wait_;
+    QImage picture_;
+};
+
 // A media device that takes command strings, decodes with FFmpeg and shows
 // the frames in a child widget of the window named by the open command.
-// Positions are frame numbers; a speed of 1000 plays 30 frames a second.
+// Positions are frame numbers; a speed of 1000 plays 30 frames a second by
+// the clock the device is given. The text of the last command's error code
+// carries FFmpeg's own words where one of its calls failed.
 class FfmpegMediaDevice final : public MediaDevice {
 public:
-    explicit FfmpegMediaDevice(WindowHandles& windows) : windows_(windows) {}
+    FfmpegMediaDevice(WindowHandles& windows, PlayClock& clock) : windows_(windows), clock_(clock) {}
     ~FfmpegMediaDevice() override
     {
         for (auto& [alias, video] : videos_)
@@ -48,13 +71,19 @@ public:
 
     std::uint32_t sendString(const QByteArray& text) override
     {
+        lastFailure_ = {};
         const ParsedCommand parsed = parseMediaCommand(text);
-        if (parsed.error != MediaError::None)
-            return errorCode(parsed.error);
-        return errorCode(run(parsed.command));
+        const MediaError error = parsed.error != MediaError::None ? parsed.error : run(parsed.command);
+        // A command sent while a play waited may have left its own words.
+        if (error != lastFailure_.error)
+            lastFailure_ = {error, {}};
+        return errorCode(error);
     }
 
-    std::optional<QByteArray> errorString(std::uint32_t code) override { return mediaErrorText(code); }
+    std::optional<QByteArray> errorString(std::uint32_t code) override
+    {
+        return code == errorCode(lastFailure_.error) ? mediaErrorText(lastFailure_) : mediaErrorText(code);
+    }
 
 private:
     MediaError run(const MediaCommand& c)
@@ -106,11 +135,10 @@ private:
         QWidget* parent = c.parent ? windows_.widgetOf(*c.parent) : nullptr;
         if (!parent)
             return MediaError::NoParentWindow;
-        MediaError error = MediaError::None;
         auto video = std::make_shared<OpenedVideo>();
-        video->source = FrameSource::open(c.path, error);
+        video->source = FrameSource::open(c.path, lastFailure_);
         if (!video->source)
-            return error;
+            return lastFailure_.error;
         auto* widget = new VideoWidget(parent);
         widget->setObjectName(c.alias);
         widget->setGeometry(QRect(QPoint(0, 0), video->source->frameSize()));
@@ -120,26 +148,31 @@ private:
         return MediaError::None;
     }
 
-    static MediaError seek(OpenedVideo& video, std::int64_t frame)
+    // A frame of the video could not be decoded: FFmpeg's words for it are kept.
+    MediaError decodeFailed(const OpenedVideo& video)
+    {
+        lastFailure_ = {MediaError::DecodeFailed, video.source->decodeFailure()};
+        return MediaError::DecodeFailed;
+    }
+
+    MediaError seek(OpenedVideo& video, std::int64_t frame)
     {
         if (frame < 0 || frame > video.lastFrame())
             return MediaError::PositionOutOfRange;
         if (frame == video.shownFrame)
             return MediaError::None;
         if (!video.source->decodeFrame(frame))
-            return MediaError::DecodeFailed;
+            return decodeFailed(video);
         video.show(video.source->picture(video.pictureSize()), frame);
         return MediaError::None;
     }
 
-    // Shows the frames first to last, each for one period of the clock of
-    // 30 x speed / 1000 frames a second, and returns when the last one's
-    // period is over. A frame that cannot be shown before its period ends
-    // is dropped, so the play never runs long; the last frame always shows.
-    // A range that runs past the video's end stops at its last frame. The
-    // windows take no input meanwhile (see PlayWait); a close of the video's
-    // window, or of the video, ends the play at once.
-    static MediaError play(OpenedVideo& video, std::int64_t first, std::int64_t last)
+    // Shows the frames first to last at 30 x speed / 1000 frames a second,
+    // dropping those that cannot be shown in time (see playFrames). A range
+    // that runs past the video's end stops at its last frame. The windows
+    // take no input meanwhile (see PlayWait); a close of the video's window,
+    // or of the video, ends the play at once.
+    MediaError play(OpenedVideo& video, std::int64_t first, std::int64_t last)
     {
         if (last < first)
             return MediaError::None;
@@ -147,40 +180,24 @@ private:
             return MediaError::PositionOutOfRange;
         last = std::min(last, video.lastFrame());
 
-        PlayWait wait(video.widget ? video.widget->window() : nullptr);
-        using Clock = std::chrono::steady_clock;
         const std::chrono::duration<double> period(1000.0 / (30.0 * double(video.speedThousandths)));
-        const Clock::time_point start = Clock::now();
-        const auto periodEnd = [&](std::int64_t frame) {
-            return start + std::chrono::duration_cast<Clock::duration>(period * double(frame - first + 1));
-        };
-
-        for (std::int64_t frame = first; frame <= last; ++frame) {
-            const Clock::time_point due = frame == first ? start : periodEnd(frame - 1);
-            if (frame != video.shownFrame) {
-                if (!video.source->decodeFrame(frame))
-                    return MediaError::DecodeFailed;
-                if (frame != last && Clock::now() >= periodEnd(frame))
-                    continue;
-                QImage picture = video.source->picture(video.pictureSize());
-                if (!wait.waitUntil(due) || video.closed)
-                    return MediaError::None;
-                video.show(std::move(picture), frame);
-            }
-        }
-        wait.waitUntil(periodEnd(last));
+        VideoPlay played(video, clock_);
+        if (playFrames(clock_, played, first, last, period) == PlayEnd::DecodeFailed)
+            return decodeFailed(video);
         return MediaError::None;
     }
 
     WindowHandles windows_;  // a copy shares the program's table of handles
+    PlayClock& clock_;
+    MediaFailure lastFailure_;  // of the last command, with FFmpeg's words
     std::map<QString, std::shared_ptr<OpenedVideo>> videos_;
 };
 
 } // namespace
 
-std::unique_ptr<MediaDevice> makeRealMediaDevice(WindowHandles& windows)
+std::unique_ptr<MediaDevice> makeRealMediaDevice(WindowHandles& windows, PlayClock& clock)
 {
-    return std::make_unique<FfmpegMediaDevice>(windows);
+    return std::make_unique<FfmpegMediaDevice>(windows, clock);
 }
 
 } // namespace qs

@@ -9,6 +9,14 @@ namespace {
 // Without an index, decoding on is taken to beat a seek for this many frames.
 constexpr std::int64_t kBlindDecodeAhead = 12;
 
+// FFmpeg's own words for an error code that one of its calls returned.
+QByteArray librariesSay(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QByteArray(text);
+}
+
 } // namespace
 
 struct FrameSource::Impl {
@@ -23,6 +31,7 @@ struct FrameSource::Impl {
     std::int64_t count = -1;
     std::int64_t current = -1;
     bool inputEnded = false;
+    QByteArray decodeFailure;  // FFmpeg's words for the last failed decoding
 
     std::int64_t timestampOf(std::int64_t n) const
     {
@@ -47,8 +56,10 @@ struct FrameSource::Impl {
                     ts = frame->pkt_dts;
                 return ts == AV_NOPTS_VALUE ? current + 1 : frameOf(ts);
             }
-            if (r != AVERROR(EAGAIN) || inputEnded)
+            if (r != AVERROR(EAGAIN) || inputEnded) {
+                decodeFailure = librariesSay(r);
                 return -1;
+            }
             r = av_read_frame(format.get(), packet.get());
             if (r < 0) {
                 inputEnded = true;
@@ -73,8 +84,10 @@ struct FrameSource::Impl {
 
     bool seekToKeyFrameBefore(std::int64_t n)
     {
-        if (av_seek_frame(format.get(), stream->index, timestampOf(n), AVSEEK_FLAG_BACKWARD) < 0)
+        if (const int r = av_seek_frame(format.get(), stream->index, timestampOf(n), AVSEEK_FLAG_BACKWARD); r < 0) {
+            decodeFailure = librariesSay(r);
             return false;
+        }
         avcodec_flush_buffers(codec.get());
         inputEnded = false;
         current = -1;
@@ -85,46 +98,43 @@ struct FrameSource::Impl {
 FrameSource::FrameSource() : d(std::make_unique<Impl>()) {}
 FrameSource::~FrameSource() = default;
 
-std::unique_ptr<FrameSource> FrameSource::open(const QString& path, MediaError& error)
+std::unique_ptr<FrameSource> FrameSource::open(const QString& path, MediaFailure& failure)
 {
-    if (!QFileInfo(path).isFile()) {
-        error = MediaError::FileNotFound;
+    failure = {};
+    const auto fail = [&failure](MediaError error, int code = 0) {
+        failure.error = error;
+        if (code < 0)
+            failure.librariesSay = librariesSay(code);
         return nullptr;
-    }
+    };
+    if (!QFileInfo(path).isFile())
+        return fail(MediaError::FileNotFound);
     std::unique_ptr<FrameSource> source(new FrameSource);
     Impl& d = *source->d;
 
     AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0) {
-        error = MediaError::FileUnreadable;
-        return nullptr;
-    }
+    if (const int r = avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr); r < 0)
+        return fail(MediaError::FileUnreadable, r);
     d.format.reset(format);
-    if (avformat_find_stream_info(format, nullptr) < 0) {
-        error = MediaError::FileUnreadable;
-        return nullptr;
-    }
+    if (const int r = avformat_find_stream_info(format, nullptr); r < 0)
+        return fail(MediaError::FileUnreadable, r);
 
     const AVCodec* decoder = nullptr;
     const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-    if (index < 0 || !decoder) {
-        error = MediaError::NoDecodableVideo;
-        return nullptr;
-    }
+    if (index < 0 || !decoder)
+        return fail(MediaError::NoDecodableVideo, index < 0 ? index : AVERROR_DECODER_NOT_FOUND);
     d.stream = format->streams[index];
     d.codec.reset(avcodec_alloc_context3(decoder));
     d.frame.reset(av_frame_alloc());
     d.packet.reset(av_packet_alloc());
-    if (!d.codec || !d.frame || !d.packet || avcodec_parameters_to_context(d.codec.get(), d.stream->codecpar) < 0) {
-        error = MediaError::NoDecodableVideo;
-        return nullptr;
-    }
+    if (!d.codec || !d.frame || !d.packet)
+        return fail(MediaError::NoDecodableVideo, AVERROR(ENOMEM));
+    if (const int r = avcodec_parameters_to_context(d.codec.get(), d.stream->codecpar); r < 0)
+        return fail(MediaError::NoDecodableVideo, r);
     // Frame threading would add several frames of latency to every seek.
     d.codec->thread_count = 1;
-    if (avcodec_open2(d.codec.get(), decoder, nullptr) < 0) {
-        error = MediaError::NoDecodableVideo;
-        return nullptr;
-    }
+    if (const int r = avcodec_open2(d.codec.get(), decoder, nullptr); r < 0)
+        return fail(MediaError::NoDecodableVideo, r);
 
     const AVRational rate = av_guess_frame_rate(format, d.stream, nullptr);
     if (rate.num > 0 && rate.den > 0)
@@ -135,7 +145,6 @@ std::unique_ptr<FrameSource> FrameSource::open(const QString& path, MediaError& 
         d.count = d.stream->nb_frames;
     else if (d.stream->duration != AV_NOPTS_VALUE)
         d.count = av_rescale_q(d.stream->duration, d.stream->time_base, av_inv_q(d.frameRate));
-    error = MediaError::None;
     return source;
 }
 
@@ -151,6 +160,7 @@ QSize FrameSource::frameSize() const
 
 bool FrameSource::decodeFrame(std::int64_t n)
 {
+    d->decodeFailure.clear();
     if (n < 0 || (d->count >= 0 && n >= d->count))
         return false;
     if (n == d->current)
@@ -174,6 +184,11 @@ bool FrameSource::decodeFrame(std::int64_t n)
         if (got >= n)
             return true;
     }
+}
+
+const QByteArray& FrameSource::decodeFailure() const
+{
+    return d->decodeFailure;
 }
 
 QImage FrameSource::picture(QSize size)

@@ -13,8 +13,8 @@ namespace qs {
 // frame of the stream. FFmpeg stays behind this class.
 class FrameSource {
 public:
-    // Null on failure, with the reason in error.
-    static std::unique_ptr<FrameSource> open(const QString& path, MediaError& error);
+    // Null on failure, with the reason in failure.
+    static std::unique_ptr<FrameSource> open(const QString& path, MediaFailure& failure);
     ~FrameSource();
     FrameSource(const FrameSource&) = delete;
     FrameSource& operator=(const FrameSource&) = delete;
@@ -29,6 +29,9 @@ public:
     // frame cannot be decoded (outside the video, a damaged file); the
     // source then holds no current frame.
     bool decodeFrame(std::int64_t n);
+    // FFmpeg's words for the last failed decodeFrame, empty when no call of
+    // the libraries failed in it.
+    const QByteArray& decodeFailure() const;
     // The current frame scaled to the size, or a null image when there is none.
     QImage picture(QSize size);
 

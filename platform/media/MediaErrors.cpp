@@ -32,4 +32,12 @@ std::optional<QByteArray> mediaErrorText(std::uint32_t code)
     return std::nullopt;
 }
 
+std::optional<QByteArray> mediaErrorText(const MediaFailure& failure)
+{
+    std::optional<QByteArray> text = mediaErrorText(errorCode(failure.error));
+    if (text && !failure.librariesSay.isEmpty())
+        *text += " FFmpeg says: " + failure.librariesSay + '.';
+    return text;
+}
+
 } // namespace qs

@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <thread>
 
 namespace qs {
 namespace {
@@ -184,7 +183,7 @@ Handling handlingOf(const QObject* receiver, const QEvent* event)
 
 } // namespace
 
-PlayWait::PlayWait(QWidget* videoWindow) : videoWindow_(videoWindow)
+PlayWait::PlayWait(QWidget* videoWindow, PlayClock& clock) : videoWindow_(videoWindow), clock_(clock)
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
@@ -205,7 +204,7 @@ PlayWait::~PlayWait()
     }
 }
 
-bool PlayWait::waitUntil(std::chrono::steady_clock::time_point until)
+bool PlayWait::waitUntil(PlayClock::TimePoint until)
 {
     using namespace std::chrono_literals;
     // Short naps, so that a repaint waits at most one of them, and a last
@@ -216,10 +215,10 @@ bool PlayWait::waitUntil(std::chrono::steady_clock::time_point until)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (closeRequested_)
             return false;
-        const auto now = std::chrono::steady_clock::now();
+        const PlayClock::TimePoint now = clock_.now();
         if (now >= until)
             return true;
-        std::this_thread::sleep_until(std::min(until, now + nap));
+        clock_.sleepUntil(std::min(until, now + nap));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/media/PlayClock.h"
 #include <QObject>
 #include <QPointer>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -20,15 +20,16 @@ namespace qs {
 // ends as its close does, however long the play.
 class PlayWait final : public QObject {
 public:
-    // videoWindow: the top-level window the video stands in (may be null).
-    explicit PlayWait(QWidget* videoWindow);
+    // videoWindow: the top-level window the video stands in (may be null);
+    // the wait runs by the clock given, which must outlive it.
+    PlayWait(QWidget* videoWindow, PlayClock& clock);
     ~PlayWait() override;
     PlayWait(const PlayWait&) = delete;
     PlayWait& operator=(const PlayWait&) = delete;
 
     // Returns at the moment given, or as soon as the video's window was
     // asked to close; false then, and from then on.
-    bool waitUntil(std::chrono::steady_clock::time_point until);
+    bool waitUntil(PlayClock::TimePoint until);
     bool closeRequested() const { return closeRequested_; }
 
 protected:
@@ -41,6 +42,7 @@ private:
     };
 
     QPointer<QWidget> videoWindow_;
+    PlayClock& clock_;
     std::vector<Held> held_;
     bool closeRequested_ = false;
 };

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <memory>
 #include <vector>
 
 namespace qs {
@@ -51,9 +50,5 @@ public:
     // default: its short date form, a blank, its long time form.
     virtual QString currentDateTimeText() const = 0;
 };
-
-// The default printer of the system: drawn through Qt Print Support, handed
-// to CUPS by the program itself, which hears the answer.
-std::unique_ptr<Printer> makeRealPrinter();
 
 } // namespace qs

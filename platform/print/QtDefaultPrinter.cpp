@@ -1,5 +1,5 @@
+#include "platform/SystemServices.h"
 #include "platform/print/CupsQueue.h"
-#include "platform/print/Printer.h"
 #include <QDir>
 #include <QTemporaryFile>
 #include <QDateTime>

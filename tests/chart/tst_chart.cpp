@@ -7,6 +7,7 @@
 #include "toolkit/Twips.h"
 #include <QDir>
 #include <QtTest>
+#include <optional>
 
 using namespace qs;
 using namespace qs::test;
@@ -79,13 +80,14 @@ bool drawnCentred(const QImage& grid, const QRect& cell, const QPixmap& picture)
 
 class ChartTest final : public QObject {
     Q_OBJECT
+    // Every test lays the chart out at 96 dpi, whatever the screen's.
+    const twips::ScopedPerPixel scale_{15, 15};
+
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(picturesExist(), "the chart's pictures are not built (target quellspan_assets)");
     }
-    void init() { twips::setPerPixel(15, 15); }
-
     void gridFigures_data()
     {
         QTest::addColumn<int>("twipsPerPixel");
@@ -103,10 +105,12 @@ private Q_SLOTS:
         QFETCH(int, rowHeightMin);
         QFETCH(int, colWidth);
         QFETCH(int, rowHeight);
-        twips::setPerPixel(twipsPerPixel, twipsPerPixel);
-        Opened o;
-        twips::setPerPixel(15, 15);
-        FlexGrid& grid = *o.chart->flexGrid;
+        std::optional<Opened> o;
+        {
+            const twips::ScopedPerPixel scale(twipsPerPixel, twipsPerPixel);
+            o.emplace();
+        }
+        FlexGrid& grid = *o->chart->flexGrid;
         QCOMPARE(grid.Rows(), 4);
         QCOMPARE(grid.Cols(), 7);
         QCOMPARE(grid.FixedRows(), 0);

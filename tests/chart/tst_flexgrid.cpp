@@ -48,9 +48,9 @@ std::pair<int, int> darkRows(const QImage& image, const QRect& area)
 
 class FlexGridTest final : public QObject {
     Q_OBJECT
-private Q_SLOTS:
-    void initTestCase() { twips::setPerPixel(15, 15); }
+    const twips::ScopedPerPixel scale_{15, 15};
 
+private Q_SLOTS:
     void clickMakesTheClickedCellCurrentFirst_data()
     {
         QTest::addColumn<int>("row");

@@ -69,8 +69,6 @@ QString captionOf(QWidget* w)
 class DrillSetupTest final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { twips::resetFromScreen(); }
-
     // As the start-up leaves the screen: created, hidden, never set up.
     void controlsAsDesigned_data()
     {
@@ -187,7 +185,7 @@ private Q_SLOTS:
     {
         QFETCH(int, twipsPerPixel);
         QFETCH(QByteArray, place);
-        twips::setPerPixel(twipsPerPixel, twipsPerPixel);
+        const twips::ScopedPerPixel scale(twipsPerPixel, twipsPerPixel);
         Drill d;
         const QByteArrayList& c = d.t.media->commands;
         QVERIFY2(c.contains(place), c.join('\n').constData());

@@ -1,7 +1,7 @@
 // The printout on paper: the results page prints through its real printer
 // to a private CUPS server whose default queue is a cups-pdf printer, and
 // the PDF that comes out is read back with poppler's tools.
-#include "platform/print/Printer.h"
+#include "platform/SystemServices.h"
 #include "screens/formResults.h"
 #include "support/QuizScores.h"
 #include "support/TestProgram.h"

@@ -37,10 +37,9 @@ int refusalCode(const std::function<void()>& set)
 
 class SliderTest final : public QObject {
     Q_OBJECT
-private Q_SLOTS:
-    void init() { twips::setPerPixel(15, 15); }
-    void cleanup() { twips::resetFromScreen(); }
+    const twips::ScopedPerPixel scale_{15, 15};
 
+private Q_SLOTS:
     void newInstanceDefaults()
     {
         zelSlider s(nullptr);

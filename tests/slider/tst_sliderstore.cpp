@@ -12,14 +12,9 @@ using namespace qs::test;
 
 class SliderStoreTest final : public QObject {
     Q_OBJECT
-private Q_SLOTS:
-    void init() { twips::setPerPixel(15, 15); }
-    void cleanup()
-    {
-        twips::resetFromScreen();
-        resources::setFolder({});
-    }
+    const twips::ScopedPerPixel scale_{15, 15};
 
+private Q_SLOTS:
     void keysIgnoreCaseAndDefaultsAreNotStored()
     {
         PropertyBag bag;
@@ -95,7 +90,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(standInThumb().save(folder.filePath("speed_thumb.ico"), "ICO"));
         QVERIFY(standInRail().save(folder.filePath("speed_rail.bmp"), "BMP"));
-        resources::setFolder(folder.path());
+        const resources::ScopedFolder pictures(folder.path());
 
         QWidget screen;
         zelSlider* s = makeSpeedSlider(&screen);

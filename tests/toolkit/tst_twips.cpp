@@ -11,8 +11,6 @@ using namespace qs;
 class TwipsTest final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { twips::resetFromScreen(); }
-
     void halvesRoundToEven_data()
     {
         QTest::addColumn<double>("value");
@@ -33,6 +31,20 @@ private Q_SLOTS:
 
     void offscreenScreenIs96Dpi() { QCOMPARE(twips::perPixelX(), 15); }
 
+    // A test's scale lasts as long as its guard, nested or not.
+    void aScopedScaleGivesBackTheOneBefore()
+    {
+        {
+            const twips::ScopedPerPixel outer(12, 12);
+            {
+                const twips::ScopedPerPixel inner(10, 20);
+                QCOMPARE(twips::toPixelsY(400), 20);
+            }
+            QCOMPARE(twips::perPixelY(), 12);
+        }
+        QCOMPARE(twips::perPixelY(), 15);
+    }
+
     void controlsAt15And12TwipsPerPixel_data()
     {
         QTest::addColumn<int>("perPixel");
@@ -45,7 +57,7 @@ private Q_SLOTS:
     {
         QFETCH(int, perPixel);
         QFETCH(QRect, pixels);
-        twips::setPerPixel(perPixel, perPixel);
+        const twips::ScopedPerPixel scale(perPixel, perPixel);
         QWidget screen;
         CommandButton button(&screen, QStringLiteral("Alphabet"));
         button.setTwipsGeometry(3600, 2640, 3000, 1150);

@@ -1,11 +1,10 @@
 // The clip timing table of the letter video and the handshape of a character.
-#include "support/TestProgram.h"
+#include "core/SharedState.h"
 #include "video/ClipTable.h"
 #include <QtTest>
 #include <algorithm>
 
 using namespace qs;
-using namespace qs::test;
 
 namespace {
 
@@ -17,8 +16,7 @@ int letter(char c)
 }
 
 struct Filled {
-    TestProgram t;
-    Global& g = t.g();
+    SharedState g{QString()};
     Filled() { FillStartTimes(g); }
     int start(int from, int to) const { return g.StartTimes[from][to]; }
     int length(int from, int to) const { return g.ClipLengths[from][to]; }
@@ -191,5 +189,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ClipTableTest)
+QTEST_APPLESS_MAIN(ClipTableTest)
 #include "tst_cliptable.moc"

@@ -3,6 +3,7 @@
 #include "platform/media/MediaErrors.h"
 #include "platform/media/VideoWidget.h"
 #include "support/FrameNumberVideo.h"
+#include "support/ManualClock.h"
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -76,13 +77,15 @@ qint64 nominalNanoseconds(int from, int to, int speed)
     return qint64((to - from + 1) * 1e9 / (30.0 * speed / 1000.0));
 }
 
-// A device with the test video open under "animation" in a shown parent window.
+// A device with the test video open under "animation" in a shown parent
+// window, playing by the system's clock or the one given.
 struct Device {
     WindowHandles handles;
-    std::unique_ptr<MediaDevice> media = makeRealMediaDevice(handles);
+    std::unique_ptr<MediaDevice> media;
     ParentWindow parent;
 
-    explicit Device(const QString& video, bool openIt = true)
+    explicit Device(const QString& video, bool openIt = true, PlayClock& clock = steadyPlayClock())
+        : media(makeRealMediaDevice(handles, clock))
     {
         parent.resize(800, 600);
         parent.show();
@@ -200,6 +203,26 @@ private Q_SLOTS:
         }
         // It waits out the last frame's period, however fast the machine.
         QVERIFY2(took >= nominalNanoseconds(from, to, speed) - 1000000, qPrintable(QString::number(took)));
+    }
+
+    // By the clock it is given, a play lasts exactly its frames' periods;
+    // on a clock that decoding does not move, no frame is late and each one
+    // but the frame already on the window shows.
+    void aPlayRunsByTheClockGiven()
+    {
+        ManualClock clock;
+        Device d(video_, true, clock);
+        QCOMPARE(d.send("seek animation to 10"), 0u);
+        QCOMPARE(d.send("set animation speed 4000"), 0u);
+        PaintedFrames painted(d.widget());
+        const PlayClock::TimePoint start = clock.now();
+        QCOMPARE(d.send("play animation from 10 to 40 wait"), 0u);
+        // 31 periods of 1/120 second.
+        QCOMPARE(clock.now() - start, std::chrono::nanoseconds(258333333));
+        QList<int> expected;
+        for (int frame = 11; frame <= 40; ++frame)
+            expected << frame;
+        QCOMPARE(painted.frames, expected);
     }
 
     // Each frame's period at this speed is far longer than its decoding, so
@@ -348,32 +371,38 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<int>("error");
-        QTest::newRow("unknown alias") << QByteArray("seek nothing to 3") << int(MediaError::NotOpen);
+        QTest::addColumn<QByteArray>("ffmpegSays");  // FFmpeg's words in the text; empty: none
+        QTest::newRow("unknown alias") << QByteArray("seek nothing to 3") << int(MediaError::NotOpen) << QByteArray();
         QTest::newRow("missing file") << QByteArray("open \"/no/such folder/animation.avi\" Type mpegVideo Alias "
                                                     "other parent %p")
-                                      << int(MediaError::FileNotFound);
+                                      << int(MediaError::FileNotFound) << QByteArray();
         QTest::newRow("not a video") << QByteArray("open \"%d/words.txt\" Type mpegVideo Alias other parent %p")
-                                     << int(MediaError::FileUnreadable);
+                                     << int(MediaError::FileUnreadable)
+                                     << QByteArray("Invalid data found when processing input");
         QTest::newRow("alias already open") << QByteArray("open \"%v\" Type mpegVideo Alias animation parent %p")
-                                            << int(MediaError::AliasInUse);
-        QTest::newRow("unknown parent window")
-            << QByteArray("open \"%v\" Type mpegVideo Alias other parent 77") << int(MediaError::NoParentWindow);
+                                            << int(MediaError::AliasInUse) << QByteArray();
+        QTest::newRow("unknown parent window") << QByteArray("open \"%v\" Type mpegVideo Alias other parent 77")
+                                               << int(MediaError::NoParentWindow) << QByteArray();
         QTest::newRow("other device type") << QByteArray("open \"%v\" Type waveaudio Alias other parent %p")
-                                           << int(MediaError::UnsupportedDeviceType);
-        QTest::newRow("seek past the end") << QByteArray("seek animation to 100") << int(MediaError::PositionOutOfRange);
+                                           << int(MediaError::UnsupportedDeviceType) << QByteArray();
+        QTest::newRow("seek past the end") << QByteArray("seek animation to 100")
+                                           << int(MediaError::PositionOutOfRange) << QByteArray();
         QTest::newRow("seek before the start") << QByteArray("seek animation to -1")
-                                               << int(MediaError::PositionOutOfRange);
+                                               << int(MediaError::PositionOutOfRange) << QByteArray();
         QTest::newRow("play past the end only") << QByteArray("play animation from 100 to 120 wait")
-                                                << int(MediaError::PositionOutOfRange);
-        QTest::newRow("speed 0") << QByteArray("set animation speed 0") << int(MediaError::SpeedOutOfRange);
+                                                << int(MediaError::PositionOutOfRange) << QByteArray();
+        QTest::newRow("speed 0") << QByteArray("set animation speed 0") << int(MediaError::SpeedOutOfRange)
+                                 << QByteArray();
         QTest::newRow("play without wait") << QByteArray("play animation from 1 to 2")
-                                           << int(MediaError::PlayNeedsWait);
-        QTest::newRow("unknown command") << QByteArray("pause animation") << int(MediaError::UnrecognizedCommand);
+                                           << int(MediaError::PlayNeedsWait) << QByteArray();
+        QTest::newRow("unknown command") << QByteArray("pause animation") << int(MediaError::UnrecognizedCommand)
+                                         << QByteArray();
     }
     void failingCommandsGiveCodesWithTexts()
     {
         QFETCH(QByteArray, command);
         QFETCH(int, error);
+        QFETCH(QByteArray, ffmpegSays);
         Device d(video_);
         QFile words(dir_.filePath(QStringLiteral("words.txt")));
         QVERIFY(words.open(QIODevice::WriteOnly));
@@ -386,9 +415,35 @@ private Q_SLOTS:
         QCOMPARE(code, std::uint32_t(error));
         const auto text = d.media->errorString(code);
         QVERIFY(text && !text->trimmed().isEmpty());
-        // The failure left the open video as it was.
+        const QByteArray own = mediaErrorText(code).value_or(QByteArray());
+        if (ffmpegSays.isEmpty())
+            QCOMPARE(*text, own);
+        else
+            QCOMPARE(*text, own + " FFmpeg says: " + ffmpegSays + ".");
+        // The failure left the open video as it was; the next command's
+        // success leaves the code with the device's own words.
         QCOMPARE(d.send("seek animation to 4"), 0u);
         QCOMPARE(d.shownFrame(), 4);
+        QCOMPARE(d.media->errorString(code), std::optional<QByteArray>(own));
+    }
+
+    // A video cut short still opens on its header, which counts every
+    // frame; a frame past the cut cannot be decoded, and the text of the
+    // failure gives FFmpeg's reason: the file ended before it.
+    void aFramePastACutGivesFFmpegsReason()
+    {
+        QFile whole(video_);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QString cut = dir_.filePath(QStringLiteral("cut.avi"));
+        QFile part(cut);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(whole.read(whole.size() / 2));
+        part.close();
+
+        Device d(cut);
+        const std::uint32_t code = d.send("seek animation to 90");
+        QCOMPARE(code, errorCode(MediaError::DecodeFailed));
+        QCOMPARE(d.media->errorString(code), *mediaErrorText(code) + " FFmpeg says: End of file.");
     }
 
     void unknownCodesHaveNoText()

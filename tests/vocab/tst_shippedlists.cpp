@@ -1,15 +1,13 @@
 // The word lists the program ships with: they load whole, and every word can
 // be typed into the answer box, which takes the letters a to z only.
-#include "core/Global.h"
+#include "core/SharedState.h"
 #include "core/Vocabulary.h"
-#include "support/TestProgram.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 #include <span>
 
 using namespace qs;
-using namespace qs::test;
 
 namespace {
 
@@ -41,8 +39,7 @@ class ShippedListsTest final : public QObject {
 private Q_SLOTS:
     void loadWholeWithTypeableWords()
     {
-        TestProgram t(QStringLiteral(QUELLSPAN_SOURCE_DIR "/data"));
-        Global& g = t.g();
+        SharedState g(QStringLiteral(QUELLSPAN_SOURCE_DIR "/data"));
         LoadVocabulary(g);
 
         QVERIFY2(g.CategoryCount >= 13, qPrintable(QString::number(g.CategoryCount)));
@@ -67,15 +64,15 @@ private Q_SLOTS:
     // The build lays the same lists into the program folder.
     void programFolderHoldsTheSameLists()
     {
-        TestProgram shipped(QStringLiteral(QUELLSPAN_SOURCE_DIR "/data"));
-        TestProgram built(QStringLiteral(QUELLSPAN_PROGRAM_DIR));
-        LoadVocabulary(shipped.g());
-        LoadVocabulary(built.g());
-        QCOMPARE(built.g().CategoryNames, shipped.g().CategoryNames);
-        QCOMPARE(built.g().CategoryWords, shipped.g().CategoryWords);
-        QCOMPARE(built.g().FirstWords, shipped.g().FirstWords);
+        SharedState shipped(QStringLiteral(QUELLSPAN_SOURCE_DIR "/data"));
+        SharedState built(QStringLiteral(QUELLSPAN_PROGRAM_DIR));
+        LoadVocabulary(shipped);
+        LoadVocabulary(built);
+        QCOMPARE(built.CategoryNames, shipped.CategoryNames);
+        QCOMPARE(built.CategoryWords, shipped.CategoryWords);
+        QCOMPARE(built.FirstWords, shipped.FirstWords);
     }
 };
 
-QTEST_MAIN(ShippedListsTest)
+QTEST_APPLESS_MAIN(ShippedListsTest)
 #include "tst_shippedlists.moc"

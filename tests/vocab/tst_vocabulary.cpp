@@ -1,9 +1,8 @@
 // The word-list loader: what the store holds after a load of small fixture
 // folders, after each kind of failure, and for stores far beyond the sizes
 // that fixed tables and 16-bit counters once allowed.
-#include "core/Global.h"
+#include "core/SharedState.h"
 #include "core/Vocabulary.h"
-#include "support/TestProgram.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -11,7 +10,6 @@
 #include <sys/stat.h>
 
 using namespace qs;
-using namespace qs::test;
 
 namespace {
 
@@ -59,7 +57,7 @@ QString entries(const Range& range, std::size_t count)
 }
 
 // The store as one line of text: the entries in use of every table.
-QString describe(const Global& g)
+QString describe(const SharedState& g)
 {
     const auto n = static_cast<std::size_t>(std::max(g.CategoryCount, 0));
     QStringList counts;
@@ -113,14 +111,14 @@ private:
     // Lays out the files in a fresh program folder and loads them.
     struct Loaded {
         QTemporaryDir folder;
-        TestProgram t{folder.path()};
+        SharedState state{folder.path()};
         explicit Loaded(const Files& files)
         {
             for (auto it = files.begin(); it != files.end(); ++it)
                 writeFile(folder.path(), it.key(), it.value());
-            LoadVocabulary(t.g());
+            LoadVocabulary(state);
         }
-        Global& g() { return t.g(); }
+        SharedState& g() { return state; }
     };
 
     static Files with(Files files, const QString& path, const QByteArray& bytes)
@@ -183,7 +181,7 @@ private Q_SLOTS:
     void tablesEndWithAnEmptyEntry()
     {
         Loaded loaded(petsAndFarm());
-        const Global& g = loaded.g();
+        const SharedState& g = loaded.g();
         QCOMPARE(g.CategoryNames.size(), std::size_t{4});
         QCOMPARE(g.CategoryNames[3], QString());
         QCOMPARE(g.CategoryWordCounts.size(), std::size_t{4});
@@ -246,7 +244,7 @@ private Q_SLOTS:
         QFETCH(Files, files);
         QFETCH(QString, store);
         Loaded loaded(files);
-        const Global& g = loaded.g();
+        const SharedState& g = loaded.g();
         QCOMPARE(describe(g), store);
         // The category screen reads entry 0 even with no categories.
         QVERIFY(g.CategoryNames.size() > static_cast<std::size_t>(g.CategoryCount));
@@ -275,8 +273,7 @@ private Q_SLOTS:
         writeFile(folder.path(), kList, list);
         writeFile(folder.path(), kFirst, first);
 
-        TestProgram t(folder.path());
-        Global& g = t.g();
+        SharedState g(folder.path());
         LoadVocabulary(g);
 
         QCOMPARE(g.CategoryCount, 1003);
@@ -296,5 +293,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(VocabularyTest)
+QTEST_APPLESS_MAIN(VocabularyTest)
 #include "tst_vocabulary.moc"
