@@ -53,7 +53,11 @@ bool pressCloseBox(WId window)
     message.data.data32[0] = internAtom(connection.get(), "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection.get(), 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    return xcb_flush(connection.get()) > 0;
+    // A round trip, as XSync makes one: the server has dealt with the event
+    // before this connection closes.
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> synced(
+        xcb_get_input_focus_reply(connection.get(), xcb_get_input_focus(connection.get()), nullptr), &std::free);
+    return synced != nullptr;
 }
 
 } // namespace
