@@ -42,9 +42,11 @@ Limits limitsFor(const Clip& c)
     static const QStringList others{QStringLiteral("f-z"), QStringLiteral("w-z"), QStringLiteral("u-z"),
                                     QStringLiteral("b-z"), QStringLiteral("f-x"), QStringLiteral("x-f"),
                                     QStringLiteral("r-l"), QStringLiteral("l-r"), QStringLiteral("f-l"),
-                                    QStringLiteral("l-f"), QStringLiteral("m-l"), QStringLiteral("l-m")};
+                                    QStringLiteral("l-f"), QStringLiteral("m-l"), QStringLiteral("l-m"),
+                                    QStringLiteral("d-y"), QStringLiteral("y-d"), QStringLiteral("d-l"),
+                                    QStringLiteral("l-d")};
     if (others.contains(name(c)))
-        return {47, TurnDegreesPerFrame};
+        return {48, TurnDegreesPerFrame};
     return {FingertipPixelsPerFrame, TurnDegreesPerFrame};
 }
 

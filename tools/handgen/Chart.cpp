@@ -82,6 +82,21 @@ void drawTrace(QPainter& p, int letter, const Camera& cam, const QImage& hand, b
     // The arrow head points along the last few points.
     if (path.size() < 4)
         return;
+    if (letter == J) {
+        // The tip's own path is mostly the wrist's twist, which reads as a
+        // corner; the trace draws the letter it makes: a long stroke down
+        // and a round hook to the side the little finger turns to.
+        const double side = path.back().x() >= path.front().x() ? 1 : -1;
+        constexpr double Down = 26, Hook = 8;
+        std::vector<QPointF> letterShape;
+        for (int i = 0; i <= 12; ++i)
+            letterShape.emplace_back(0, Down * i / 12.0);
+        for (int i = 1; i <= 16; ++i) {
+            const double a = Pi * i / 16.0;
+            letterShape.emplace_back(side * Hook * (1 - std::cos(a)), Down + Hook * std::sin(a));
+        }
+        path = letterShape;
+    }
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (const QPointF& q : path) {
         x0 = std::min(x0, q.x());

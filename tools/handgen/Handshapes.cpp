@@ -81,7 +81,7 @@ HandPose letter(char c)
         p.thumb = {-12, 55, -30, 20, 20};
         p.thumb = thumbTouching(p, Middle);
         // Turned so that the reader looks into the ring of thumb and fingers.
-        p.orientation = orientation(0, 50, 0);
+        p.orientation = orientation(0, -35, 0);
         break;
     case 'e':
         p.fingers = {FingerPose{-1, 70, 100, 70}, FingerPose{0, 72, 100, 70}, FingerPose{1, 72, 100, 70},
@@ -152,7 +152,7 @@ HandPose letter(char c)
         // middle finger down. The forearm lifts, so the wrist bends as a
         // wrist can and the fingers stay in sight.
         p = letter('k');
-        p.orientation = orientation(0, 10, 90);
+        p.orientation = orientation(0, 45, 90);
         p.wrist = wristFor(p.orientation, pivotOf(base()) + Vec3{0, 2, 0});
         p.towardsElbow = {-0.25, -0.75, -0.6};
         break;
@@ -175,8 +175,9 @@ HandPose letter(char c)
     case 't':
         // The thumb's tip shows between index and middle finger, under the
         // index, which curls no higher than the other knuckles.
-        p = with(fist(), Index, {-1, 88, 72, 35});
-        p = thumbAt(p, {-10, 38, -20, 8, 5}, {1.75, 7.7, 5.1});
+        p = with(fist(), Index, {-1, 80, 92, 45});
+        p.thumb = {-10, 38, -20, 8, 5};
+        p.thumb = thumbReaching(p, {1.8, 7.7, 4.6});
         break;
     case 'u':
         p = thumbAcross(with(with(fist(), Index, {-1, 0, 0, 0}), Middle, {1, 0, 0, 0}), {-1.7, 7.2, 4.4});
