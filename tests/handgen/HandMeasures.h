@@ -57,7 +57,7 @@ inline double turnDegrees(const HandPose& a, const HandPose& b)
 // being drawn, which moves as the letter asks rather than by the limits.
 inline bool drawsMovement(const Clip& c, int f)
 {
-    return hasMovement(c.from) && f >= HoldFrames - 1 && f < HoldFrames + MovementFrames;
+    return hasMovement(c.from) && f >= HoldFrames - 1 && f < HoldFrames - 1 + MovementFrames;
 }
 
 // How near the hand, from the wrist to the fingertips, comes to the edge of

@@ -5,15 +5,21 @@
 
 namespace handgen {
 
+namespace {
+
+// From the hand towards the video's camera.
+Vec3 towardsVideoEye() { return {std::sin(radians(VideoTurnDegrees)), 0, std::cos(radians(VideoTurnDegrees))}; }
+
+} // namespace
+
 Camera videoCamera()
 {
     // Turned towards the thumb's side of the hand, so that a thumb lying
     // along the fist or across it is seen from its edge, and near enough
     // that a fist fills a third of the picture's width. From well away, so
     // that fingers pointing at the reader are not blown up.
-    constexpr double Distance = VideoDistance, Turn = 20;
     const Vec3 target{VideoTargetX, VideoTargetY, 0};
-    const Vec3 eye = target + Vec3{std::sin(radians(Turn)), 0, std::cos(radians(Turn))} * Distance;
+    const Vec3 eye = target + towardsVideoEye() * VideoDistance;
     return Camera::lookingAt(eye, target, {0, 1, 0}, VideoFocalPixels, VideoWidth, VideoHeight);
 }
 
@@ -24,7 +30,7 @@ Camera pictureCamera(const Skeleton& hand, bool back, int width, int height, int
     // closed fingers and the thumb, so that the fist letters differ from
     // behind too.
     const Vec3 towardsEye = back ? normalize(Vec3{0.6, 0.55, -0.58})
-                                 : Vec3{std::sin(radians(20)), 0, std::cos(radians(20))};
+                                 : towardsVideoEye();
     const Vec3 right = normalize(cross(-towardsEye, {0, 1, 0}));
     const Vec3 up = cross(right, -towardsEye);
 

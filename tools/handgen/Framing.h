@@ -8,6 +8,8 @@ constexpr int VideoWidth = 640, VideoHeight = 480;
 // Where the video's camera looks (cm, in the plane of the hand), from how
 // far, and how large it shows the hand there (pixels per cm = focal /
 // distance).
+// The video's camera is turned this far towards the thumb's side.
+constexpr double VideoTurnDegrees = 20;
 constexpr double VideoTargetX = 0.5, VideoTargetY = 5.4, VideoDistance = 110, VideoFocalPixels = 21.75 * VideoDistance;
 
 // The video's fixed camera, facing the signer.

@@ -44,7 +44,7 @@ double miss(const HandPose& p, const Target& t)
 
 // Pattern search over some angles of a pose: try a step either way on each,
 // halve the step when none helps. Deterministic.
-void patternSearch(HandPose& p, std::initializer_list<double*> params, const std::function<double()>& cost,
+void patternSearch(std::initializer_list<double*> params, const std::function<double()>& cost,
                    const std::function<bool()>& possible)
 {
     double best = cost();
@@ -64,7 +64,6 @@ void patternSearch(HandPose& p, std::initializer_list<double*> params, const std
                     }
                 }
         }
-    (void)p;
 }
 
 ThumbPose search(const HandPose& start, const Target& target)
@@ -78,9 +77,9 @@ ThumbPose search(const HandPose& start, const Target& target)
     };
     auto cost = [&] { return miss(p, target); };
     if (target.resting)
-        patternSearch(p, {&t.yaw, &t.lift, &t.mcp, &t.ip, &t.roll}, cost, possible);
+        patternSearch({&t.yaw, &t.lift, &t.mcp, &t.ip, &t.roll}, cost, possible);
     else
-        patternSearch(p, {&t.yaw, &t.lift, &t.mcp, &t.ip}, cost, possible);
+        patternSearch({&t.yaw, &t.lift, &t.mcp, &t.ip}, cost, possible);
     return p.thumb;
 }
 
@@ -127,7 +126,7 @@ FingerPose fingerOntoThumb(const HandPose& start, int finger)
         const double drift = (f.mcp - initial.mcp) * (f.mcp - initial.mcp) + (f.pip - initial.pip) * (f.pip - initial.pip);
         return gap * gap + 1e-5 * drift;
     };
-    patternSearch(p, {&f.mcp, &f.pip}, cost, [&] { return f.mcp >= -5 && f.mcp <= 95 && f.pip >= 0 && f.pip <= 110; });
+    patternSearch({&f.mcp, &f.pip}, cost, [&] { return f.mcp >= -5 && f.mcp <= 95 && f.pip >= 0 && f.pip <= 110; });
     return f;
 }
 

@@ -119,7 +119,7 @@ inline double ease(double t)
 // last: the same start and arrival at rest as ease, with a top speed of
 // 1 / (1 - ramp) times the average instead of 1.5, so that a long move
 // never whips.
-inline double glide(double t, double ramp = 0.15)
+inline double glide(double t, double ramp)
 {
     t = clamp01(t);
     const double Ramp = ramp, Top = 1 / (1 - Ramp);
