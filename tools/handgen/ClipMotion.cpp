@@ -85,7 +85,7 @@ struct Plan {
 constexpr int TravelSamples = 240;
 
 
-// Along the way, how far the farthest-moving fingertip has gone by each of
+// Along the way, how far the farthest-moving joint has gone by each of
 // `samples` + 1 even steps.
 std::vector<double> travelled(const HandPose& from, const HandPose& to, const Way& way, int samples = TravelSamples)
 {
@@ -144,7 +144,7 @@ std::vector<double> travelled(const HandPose& from, const HandPose& to, const Wa
     return sum;
 }
 
-// The pace at which the fingertips, as the video shows them, move at one
+// The pace at which the hand's joints, as the video shows them, move at one
 // even speed after a gentle start and before a gentle arrival: joint angles
 // moving evenly would sweep an opening finger's tip fastest midway and
 // whip it, while it crawls at either end.

@@ -58,8 +58,9 @@ constexpr double OverlapTolerance = 0.15;
 // the least overlap), and the excess overlap along it, cm. Where that way
 // would sweep the fingertips too far to stay smooth, the way among those
 // that keep the parts apart along which they travel least.
-// How far the fingertips travel along a way, as the video shows them: the
-// farthest-moving one at each step, summed (pixels; a turn of the hand
+// How far the hand travels along a way, as the video shows it: the
+// farthest-moving joint at each step, summed (pixels; a joint's move in
+// space counts at half the picture's scale, a turn of the hand
 // counts 1.6 pixels a degree).
 double travelPixels(const HandPose& from, const HandPose& to, const Way& way);
 Way wayBetween(const HandPose& from, const HandPose& to, double* excess = nullptr);
