@@ -58,11 +58,12 @@ constexpr double OverlapTolerance = 0.15;
 // the least overlap), and the excess overlap along it, cm. Where that way
 // would sweep the fingertips too far to stay smooth, the way among those
 // that keep the parts apart along which they travel least.
+Way wayBetween(const HandPose& from, const HandPose& to, double* excess = nullptr);
+
 // How far the hand travels along a way, as the video shows it: the
 // farthest-moving joint at each step, summed (pixels; a joint's move in
 // space counts at half the picture's scale, a turn of the hand
 // counts 1.6 pixels a degree).
 double travelPixels(const HandPose& from, const HandPose& to, const Way& way);
-Way wayBetween(const HandPose& from, const HandPose& to, double* excess = nullptr);
 
 } // namespace handgen
